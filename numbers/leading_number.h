@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace tablaris {
+
+// The number at the start of a text, read as the platform's leading-number conversion does.
+// Blanks, tabs and line feeds are ignored anywhere; then the longest prefix of the form
+// [sign] digits [. digits] [E|D [sign] digits] is read, or "&H" hexadecimal, "&O" octal.
+// No digits give 0. A decimal beyond the double range gives an infinity, which callers that
+// need a finite value must refuse.
+double LeadingNumber(std::string_view text);
+
+}  // namespace tablaris

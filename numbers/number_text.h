@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "numbers/bool16.h"
+
+namespace tablaris {
+
+// The display text of a computed value. blnBRK = kFalse: the decimal form, dblX unchanged.
+// blnBRK = kTrue: a multiple of pi (" pi", " 2pi", "(1/2)pi"), a fraction of at most 9
+// characters (" 3/4", "-2-1/2") or else the decimal form; except for the pi forms dblX becomes
+// the value of the fraction text, so later operations compute with exactly 1/3. Any other
+// blnBRK changes nothing.
+void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX);
+
+// " 0.75", "-0.333333", " 123456.8", or the scientific form below 1E-06 and from 1E+06 on.
+std::string FormatDecimal(double x);
+
+// " 5", " 3/4", " 2+1/2", "-2-1/2" by best approximation; the scientific form for tiny values.
+std::string FormatFraction(double x);
+
+// " 1.23E+06", "-5.00E-07".
+std::string FormatScientific(double x);
+
+}  // namespace tablaris

@@ -1,0 +1,165 @@
+#include "numbers/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "numbers/expression_evaluator.h"
+
+namespace tablaris {
+namespace {
+
+const double kPi = 4 * std::atan(1.0);
+
+std::string Shown(Bool16 mode, double x) {
+  std::string text = "unchanged";
+  strSoortGetal(mode, x, text);
+  return text;
+}
+
+struct FormCase {
+  const char* name;
+  double value;
+  const char* decimal;
+  const char* fraction;
+};
+
+TEST(NumberText, BothModesGiveTheirForms) {
+  const FormCase cases[] = {
+      {"zero", 0, " 0", " 0"},
+      {"five", 5, " 5", " 5"},
+      {"three quarters", 0.75, " 0.75", " 3/4"},
+      {"minus a third", -1.0 / 3, "-0.333333", "-1/3"},
+      {"two and a half", 2.5, " 2.5", " 2+1/2"},
+      {"minus two and a half", -2.5, "-2.5", "-2-1/2"},
+      {"22/7", 22.0 / 7, " 3.142857", " 3+1/7"},
+      {"355/113 (9 characters, kept)", 355.0 / 113, " 3.141593", " 3+16/113"},
+      {"pi", kPi, " 3.141593", " pi"},
+      {"minus pi", -kPi, "-3.141593", "-pi"},
+      {"two pi", 2 * kPi, " 6.283185", " 2pi"},
+      {"minus three pi", -3 * kPi, "-9.424778", "-3pi"},
+      {"multiplier whole in single precision only", 3 * kPi * (1 + 4e-15), " 9.424778", " 3pi"},
+      {"half pi", kPi / 2, " 1.570796", "(1/2)pi"},
+      {"minus three quarter pi", -3 * kPi / 4, "-2.356194", "(-3/4)pi"},
+      {"five quarter pi", 5 * kPi / 4, " 3.926991", "(1+1/4)pi"},
+      {"minus three half pi (multiplier too long)", -3 * kPi / 2, "-4.712389", "-4.712389"},
+      {"root of two", std::sqrt(2.0), " 1.414214", " 1.414214"},
+      {"123456.789", 123456.789, " 123456.8", " 123456.8"},
+      {"999999.97 rounds up", 999999.97, " 1000000", " 1000000"},
+      {"1234567 (8 characters, kept)", 1234567, " 1.23E+06", " 1234567"},
+      {"123456789 (10 characters, replaced)", 123456789, " 1.23E+08", " 1.23E+08"},
+      {"5E-07 (fraction of 10 characters)", 0.0000005, " 5.00E-07", " 5.00E-07"},
+      {"1E-08 scientific directly", 1e-8, " 1.00E-08", " 1.00E-08"},
+      {"a tenth", 0.1, " 0.1", " 1/10"},
+      {"negative whole", -3, "-3", "-3"},
+      {"decimals shrink with magnitude", 12.3456789, " 12.34568", " 12.34568"},
+      {"four decimals", 123.456789, " 123.4568", " 123.4568"},
+      {"three decimals", 1234.56789, " 1234.568", " 1234.568"},
+      {"two decimals", 12345.6789, " 12345.68", " 12345.68"},
+      {"smallest decimal form", 0.000001, " 0.000001", " 0.000001"},
+      {"half rounds away from zero", -100000.25, "-100000.3", "-100000.3"},
+      {"whole from 1E+15 in exponent form", 1e15, " 1.00E+15", " 1E+15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Shown(kFalse, c.value), c.decimal);
+    EXPECT_EQ(Shown(kTrue, c.value), c.fraction);
+  }
+}
+
+struct ReplacementCase {
+  const char* name;
+  double value;
+  double replaced;
+};
+
+TEST(NumberText, FractionModeReplacesTheValueByItsText) {
+  const ReplacementCase cases[] = {
+      {"a third from 15 digits", 0.333333333333333, 1.0 / 3},
+      {"a fraction that nearly is", 0.7500000000000001, 0.75},
+      {"pi forms keep the value", kPi / 2 + 1e-15, kPi / 2 + 1e-15},
+      {"tiny values take their scientific text", 1.234567e-8, 1.23e-8},
+      {"long fraction keeps its exact value", 0.0000005, 1.0 / 2000000},
+      {"whole numbers from 1E+15 keep 15 digits", 1234567890123456789.0, 1.23456789012346e18},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    double x = c.value;
+    std::string text;
+    strSoortGetal(kTrue, x, text);
+    EXPECT_EQ(x, c.replaced) << "shown as «" << text << "»";
+  }
+}
+
+TEST(NumberText, DecimalModeNeverChangesTheValue) {
+  double x = 1.0 / 3;
+  std::string text;
+  strSoortGetal(kFalse, x, text);
+  EXPECT_EQ(x, 1.0 / 3);
+  EXPECT_EQ(text, " 0.333333");
+}
+
+TEST(NumberText, AFlagThatIsNeitherTrueNorFalseChangesNothing) {
+  for (Bool16 flag : {Bool16{1}, Bool16{2}, Bool16{-2}}) {
+    double x = 0.75;
+    std::string text = "keep";
+    strSoortGetal(flag, x, text);
+    EXPECT_EQ(text, "keep");
+    EXPECT_EQ(x, 0.75);
+  }
+}
+
+TEST(NumberText, ScientificFormRoundsTheMantissa) {
+  const std::pair<double, const char*> cases[] = {
+      {1234567, " 1.23E+06"},  {-0.0000005, "-5.00E-07"}, {9.996e-7, " 1.00E-06"},
+      {1.235e10, " 1.24E+10"}, {1e-300, " 1.00E-300"},    {1e300, " 1.00E+300"},
+      {0, " 0.00E+00"},
+  };
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatScientific(value), text);
+  }
+}
+
+TEST(NumberText, FractionFormsWithoutTheDisplaySwitch) {
+  const std::pair<double, const char*> cases[] = {
+      {0.5, " 1/2"},           {-0.5, "-1/2"},       {3.0000000000001, " 3"},
+      {2.9999999999999, " 3"}, {1e20, " 1E+20"},     {1.5e20, " 1.5E+20"},
+      {-7.25, "-7-1/4"},       {0.0001, " 1/10000"}, {1.0 / 3 + 100, " 100+1/3"},
+  };
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatFraction(value), text);
+  }
+}
+
+// Every fraction text is an expression of the cells, read back close to the value (to three
+// digits for the scientific form of tiny values).
+TEST(NumberText, FractionTextsReadBack) {
+  for (double x = 1.1e-7; x < 1e17; x *= 1.93) {
+    for (double v : {x, -x, x * kPi, 1 / x}) {
+      const std::string text = FormatFraction(v);
+      SCOPED_TRACE(text);
+      double back = 0;
+      ASSERT_TRUE(EvaluateText(text, back));
+      EXPECT_NEAR(back, v, std::fabs(v) * (std::fabs(v) > 1e-7 ? 1e-12 : 5e-3));
+    }
+  }
+}
+
+TEST(NumberText, DecimalTextsUseThePointAndFitTenCharacters) {
+  for (double x = 1e-7; x < 1e9; x *= 1.37) {
+    for (double v : {x, -x}) {
+      const std::string text = FormatDecimal(v);
+      SCOPED_TRACE(text);
+      EXPECT_LE(text.size(), 10u);
+      EXPECT_EQ(text.find(','), std::string::npos);
+      EXPECT_NE(text.back(), '.');
+      EXPECT_TRUE(text[0] == ' ' || text[0] == '-');
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tablaris
