@@ -25,6 +25,7 @@ constexpr int kCodeEnd = -3;
 
 constexpr int kStackEntries = 41;  // index 0 is the sentinel
 constexpr std::size_t kMaxCodeEntries = 198;
+constexpr std::size_t kTypicalCodeEntries = 16;
 constexpr std::size_t kFunctionLookahead = 5;
 
 constexpr char32_t kBlank = U' ';
@@ -86,7 +87,9 @@ const BinaryOperator* FindBinaryOperator(char32_t c) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(DecodeUtf8(text)) {}
+  explicit Reader(std::string_view text) : text_(DecodeUtf8(text)) {
+    out_.reserve(kTypicalCodeEntries);
+  }
 
   ParseResult Run() {
     ParseResult result;
@@ -149,7 +152,10 @@ class Reader {
     if (c == U'(') return OpenParenthesis(next);
     if (const FunctionName* function = FunctionAtPosition()) return ReadFunction(*function, next);
     if (c == U'e') return WroteOperand(kCodeE, std::exp(1.0), next);
-    if (IsPiAtPosition()) return WroteOperand(kCodePi, 4 * std::atan(1.0), next);
+    if (const std::size_t length = PiLengthAtPosition()) {
+      pos_ += length - 1;  // onto the constant's last character
+      return WroteOperand(kCodePi, 4 * std::atan(1.0), next);
+    }
     return kErrorUnrecognised;
   }
 
@@ -279,13 +285,12 @@ class Reader {
     return nullptr;
   }
 
-  bool IsPiAtPosition() {
+  // "pi" in any mixture of cases, or "ã": the length of the constant here, 0 if none.
+  std::size_t PiLengthAtPosition() const {
     const char32_t c = Current();
-    if (c == kPiCharacter) return true;
-    if ((c != U'p' && c != U'P') || IsLast()) return false;
-    if (UpperAscii(text_[pos_ + 1]) != U'I') return false;
-    ++pos_;  // onto the "i", the constant's last character
-    return true;
+    if (c == kPiCharacter) return 1;
+    if (UpperAscii(c) != U'P' || IsLast()) return 0;
+    return UpperAscii(text_[pos_ + 1]) == U'I' ? 2 : 0;
   }
 
   // The reduction: pending entries of higher or equal priority are written out left to right;
