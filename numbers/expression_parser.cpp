@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "numbers/decimal_text.h"
 #include "numbers/utf8.h"

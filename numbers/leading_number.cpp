@@ -1,6 +1,5 @@
 #include "numbers/leading_number.h"
 
-#include <cctype>
 #include <string>
 
 #include "numbers/decimal_text.h"

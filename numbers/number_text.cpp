@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "numbers/decimal_text.h"
 #include "numbers/expression_evaluator.h"
