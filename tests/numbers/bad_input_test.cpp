@@ -47,11 +47,7 @@ TEST(BadInput, EveryTextGivesAValueOrAnErrorNumber) {
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", kErrorUnrecognised},
       {"a-tilde in Windows-1252", "2\xE3", kErrorUnrecognised},
       {"a-tilde in UTF-8", "2\xC3\xA3", kParseOk},
-      {"NUL byte",
-       std::string("1\0"
-                   "2",
-                   3),
-       kErrorUnrecognised},
+      {"NUL byte", std::string{'1', '\0', '2'}, kErrorUnrecognised},
       {"letter after a number", "3x", kErrorUnrecognised},
   };
   for (const auto& c : cases) {
