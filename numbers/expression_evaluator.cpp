@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "numbers/math_constants.h"
+
 namespace tablaris {
 namespace {
 
@@ -14,8 +16,6 @@ constexpr double kSmallestDivisor = 5e-11;
 constexpr double kSmallestCosineForTan = 1e-9;
 // Trigonometric results, and SQRT and SGN arguments, below this magnitude are zero.
 constexpr double kZeroSnap = 1e-15;
-
-const double kQuarterPi = std::atan(1.0);
 
 double SnapToZero(double v) {
   return std::fabs(v) < kZeroSnap ? 0.0 : v;
@@ -81,17 +81,17 @@ std::optional<double> Unary(int code, double v) {
     }
     case kCodeLn:
       if (v <= 0) return std::nullopt;
-      return std::log(v) / std::log(std::exp(1.0));
+      return std::log(v) / std::log(kE);
     case kCodeAsn:
       if (std::fabs(v) > 1) return std::nullopt;
-      if (v == -1) return -2 * kQuarterPi;
-      if (v == 1) return 2 * kQuarterPi;
+      if (v == -1) return -kPi / 2;
+      if (v == 1) return kPi / 2;
       return ArcsineInside(v);
     case kCodeAcs:
       if (std::fabs(v) > 1) return std::nullopt;
-      if (v == -1) return 4 * kQuarterPi;
+      if (v == -1) return kPi;
       if (v == 1) return 0.0;
-      return 2 * kQuarterPi - ArcsineInside(v);
+      return kPi / 2 - ArcsineInside(v);
     case kCodeSqr:
       return v * v;
     default:

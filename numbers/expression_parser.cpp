@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "numbers/decimal_text.h"
+#include "numbers/math_constants.h"
 #include "numbers/utf8.h"
 
 namespace tablaris {
@@ -152,10 +153,10 @@ class Reader {
     const char32_t c = Current();
     if (c == U'(') return OpenParenthesis(next);
     if (const FunctionName* function = FunctionAtPosition()) return ReadFunction(*function, next);
-    if (c == U'e') return WroteOperand(kCodeE, std::exp(1.0), next);
+    if (c == U'e') return WroteOperand(kCodeE, kE, next);
     if (const std::size_t length = PiLengthAtPosition()) {
       pos_ += length - 1;  // onto the constant's last character
-      return WroteOperand(kCodePi, 4 * std::atan(1.0), next);
+      return WroteOperand(kCodePi, kPi, next);
     }
     return kErrorUnrecognised;
   }

@@ -7,6 +7,7 @@
 #include "numbers/decimal_text.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/general_number_text.h"
+#include "numbers/math_constants.h"
 
 namespace tablaris {
 namespace {
@@ -150,7 +151,7 @@ void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX) {
   }
   if (blnBRK != kTrue) return;
 
-  const double y = dblX / (4 * std::atan(1.0));
+  const double y = dblX / kPi;
   const std::string multiplier = FormatFraction(y);
   if (multiplier != " 0" && Trim(multiplier).size() < kPiMultiplierLimit) {
     strX = PiMultipleText(multiplier, y);
