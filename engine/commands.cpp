@@ -1,0 +1,208 @@
+#include "engine/commands.h"
+
+#include <string>
+
+#include "engine/common_steps.h"
+#include "engine/control_lifecycle.h"
+#include "engine/cycle_guard.h"
+#include "engine/fill_in_mode.h"
+#include "engine/pivot_search.h"
+#include "engine/row_operations.h"
+#include "numbers/general_number_text.h"
+#include "numbers/number_text.h"
+
+namespace tablaris {
+namespace {
+
+const char kMeldingBasisoplossing[] = "Basisoplossing opvragen";
+const char kMeldingKolom[] = "Kolom";
+const char kMeldingVegenMetRij[] = " vegen met rij";
+
+void ShowMessageText(EngineContext& context, const std::string& text) {
+  context.tableau.intMeldingNr = kMeldingTekst;
+  context.tableau.strMelding = text;
+  context.face.ShowfrmMelding();
+}
+
+void NewProblem(EngineContext& context, ProblemKind kind) {
+  context.face.FocusTxtFocus();
+  context.face.ProcessPendingEvents();
+  context.tableau.blnUitvoeren = kFalse;
+  context.face.ShowNewProblemDialog(kind);
+  if (context.tableau.blnUitvoeren == kTrue && InitialiseControl(context)) {
+    ShowControl(context);
+    EnterFillInMode(context);
+  }
+  context.face.FocusTxtFocus();
+}
+
+void ColumnCommand(EngineContext& context, ColumnDialog dialog) {
+  context.tableau.blnUitvoeren = kFalse;
+  context.face.ShowColumnDialog(dialog);
+  if (dialog == ColumnDialog::kNormeren) {
+    NormalizeColumn(context);
+  } else {
+    SweepColumn(context, kTrue);
+  }
+  context.face.FocusTxtFocus();
+  RefreshGraph(context);
+}
+
+bool HasPivot(const Tableau& t) {
+  return t.intPivotRij >= 1 && t.intPivotKolom >= 1;
+}
+
+void SweepAtPivot(EngineContext& context, Bool16 blnVernieuwen) {
+  context.tableau.blnUitvoeren = kTrue;
+  SweepColumn(context, blnVernieuwen);
+}
+
+// A run that the cycle guard stopped has no answer: it is reported as a model error.
+void ReportEndless(EngineContext& context) {
+  Tableau& t = context.tableau;
+  t.intPivotRij = 0;
+  t.intPivotKolom = 0;
+  t.intMeldingNr = kMeldingModelfout;
+  context.face.ShowfrmMelding();
+}
+
+void PauseAfterStep(EngineContext& context) {
+  context.face.ProcessPendingEvents();
+  context.face.PauseOneSecond();
+}
+
+std::string StepMessage(int column, int row) {
+  return kMeldingKolom + GeneralNumberText(column) + kMeldingVegenMetRij + GeneralNumberText(row);
+}
+
+template <std::size_t N>
+void CopyUsed(std::array<std::string, N>& to, const std::array<std::string, N>& from, int n) {
+  for (int i = 1; i <= n; ++i)
+    to[i] = from[i];
+}
+
+template <std::size_t N>
+void CopyUsed(std::array<double, N>& to, const std::array<double, N>& from, int n) {
+  for (int i = 1; i <= n; ++i)
+    to[i] = from[i];
+}
+
+void RestoreInitialCopy(Tableau& t) {
+  const int columns = t.UsedColumns();
+  const int rows = t.UsedRows();
+  CopyUsed(t.strRij_F, t.strBeginRij_F, columns);
+  CopyUsed(t.dblRij_F, t.dblBeginRij_F, columns);
+  t.strFRL = t.strBeginFRL;
+  t.dblFRL = t.dblBeginFRL;
+  for (int i = 1; i <= rows; ++i)
+    t.intBasis[i] = t.intBeginBasis[i];
+  for (int i = 1; i <= rows; ++i) {
+    CopyUsed(t.strTableau[i], t.strBeginTableau[i], columns);
+    CopyUsed(t.dblTableau[i], t.dblBeginTableau[i], columns);
+  }
+  CopyUsed(t.strRL, t.strBeginRL, rows);
+  CopyUsed(t.dblRL, t.dblBeginRL, rows);
+}
+
+void RewriteCurrentTexts(Tableau& t) {
+  const Bool16 mode = t.blnBreuken;
+  for (int c = 1; c <= t.UsedColumns(); ++c)
+    strSoortGetal(mode, t.dblRij_F[c], t.strRij_F[c]);
+  strSoortGetal(mode, t.dblFRL, t.strFRL);
+  for (int r = 1; r <= t.UsedRows(); ++r) {
+    for (int c = 1; c <= t.UsedColumns(); ++c) {
+      strSoortGetal(mode, t.dblTableau[r][c], t.strTableau[r][c]);
+    }
+  }
+  for (int r = 1; r <= t.UsedRows(); ++r)
+    strSoortGetal(mode, t.dblRL[r], t.strRL[r]);
+}
+
+}  // namespace
+
+void mnu_Nieuw_Simplex_Click(EngineContext& context) {
+  NewProblem(context, ProblemKind::kStandardSimplex);
+}
+
+void mnu_Nieuw_Big_M_Click(EngineContext& context) {
+  NewProblem(context, ProblemKind::kBigM);
+}
+
+void mnu_Kolommen_Normeren_Click(EngineContext& context) {
+  ColumnCommand(context, ColumnDialog::kNormeren);
+}
+
+void mnu_Kolommen_vegen_Click(EngineContext& context) {
+  ColumnCommand(context, ColumnDialog::kVegen);
+}
+
+void mnu_Automatisch_vegen_Click(EngineContext& context) {
+  Tableau& t = context.tableau;
+  ShowMessageText(context, kMeldingBasisoplossing);
+  CanonicalizeBasis(context);
+  PauseAfterStep(context);
+  CycleGuard guard(t);
+  for (;;) {
+    FindPivotElement(context, kTrue, kFalse, guard.Rule());
+    if (!HasPivot(t)) return;
+    ShowMessageText(context, StepMessage(t.intPivotKolom, t.intPivotRij));
+    SweepAtPivot(context, kTrue);
+    RefreshGraph(context);
+    PauseAfterStep(context);
+    if (!guard.Record(t)) {
+      ReportEndless(context);
+      return;
+    }
+  }
+}
+
+void mnu_optimaliseren_Click(EngineContext& context) {
+  Tableau& t = context.tableau;
+  CanonicalizeBasis(context);
+  CycleGuard guard(t);
+  bool ended = true;
+  for (;;) {
+    FindPivotElement(context, kFalse, kFalse, guard.Rule());
+    if (!HasPivot(t)) break;
+    SweepAtPivot(context, kFalse);
+    if (!guard.Record(t)) {
+      ended = false;
+      break;
+    }
+  }
+  Redraw(context);
+  SyncScrollBars(context);
+  if (ended) {
+    FindPivotElement(context, kTrue, kFalse, guard.Rule());
+  } else {
+    ReportEndless(context);
+  }
+  context.face.FocusTxtFocus();
+  RefreshGraph(context);
+}
+
+void mnu_Reset_Click(EngineContext& context) {
+  Tableau& t = context.tableau;
+  t.intTableauNr = 1;
+  RestoreInitialCopy(t);
+  t.intEersteKolom = 1;
+  t.intPivotRij = 0;
+  t.intPivotKolom = 0;
+  t.intEersteRij = 1;
+  Redraw(context);
+  SetScrollRanges(context);
+  context.control.blnInvullen = kTrue;
+  EnterFillInMode(context);
+  RefreshGraph(context);
+}
+
+void mnu_Breuken_Click(EngineContext& context) {
+  Tableau& t = context.tableau;
+  const bool fractions = !context.face.IsMenuChecked(MenuItem::kBreuken);
+  context.face.SetMenuChecked(MenuItem::kBreuken, fractions);
+  t.blnBreuken = fractions ? kTrue : kFalse;
+  RewriteCurrentTexts(t);
+  Redraw(context);
+}
+
+}  // namespace tablaris

@@ -1,0 +1,58 @@
+#include "engine/common_steps.h"
+
+namespace tablaris {
+namespace {
+
+// The graph is drawn only for two decision variables.
+constexpr int kGraphDecisionVariables = 2;
+
+template <typename SetBars>
+void Gated(EngineContext& context, SetBars setBars) {
+  context.control.blnScrollen = kFalse;
+  setBars();
+  context.control.blnScrollen = kTrue;
+}
+
+}  // namespace
+
+void Redraw(EngineContext& context) {
+  context.face.RefreshTableau(context.tableau.intEersteKolom, context.tableau.intEersteRij);
+}
+
+void RefreshGraph(EngineContext& context) {
+  if (!context.face.IsMenuChecked(MenuItem::kGrafiek)) return;
+  context.face.SetMenuChecked(MenuItem::kGrafiek, false);
+  context.face.mnu_Grafiek_Click();
+}
+
+void SyncScrollBars(EngineContext& context) {
+  Gated(context, [&] {
+    context.face.SetHScrollValue(context.tableau.intEersteKolom);
+    context.face.SetVScrollValue(context.tableau.intEersteRij);
+  });
+}
+
+void SyncHScrollBar(EngineContext& context) {
+  Gated(context, [&] { context.face.SetHScrollValue(context.tableau.intEersteKolom); });
+}
+
+void SyncVScrollBar(EngineContext& context) {
+  Gated(context, [&] { context.face.SetVScrollValue(context.tableau.intEersteRij); });
+}
+
+void SetScrollRanges(EngineContext& context) {
+  const Tableau& t = context.tableau;
+  Gated(context, [&] {
+    context.face.SetHScrollRange(1, t.NrKolommen() - (kVisibleColumns - 1), t.intEersteKolom);
+    context.face.SetVScrollRange(1, t.NrVglen() - (kVisibleRows - 1), t.intEersteRij);
+  });
+}
+
+void ResetGraphItem(EngineContext& context) {
+  context.face.SetMenuEnabled(MenuItem::kGrafiek,
+                              context.tableau.NrBeslisVar == kGraphDecisionVariables);
+  context.face.SetMenuChecked(MenuItem::kGrafiek, false);
+  context.face.HideGraph();
+}
+
+}  // namespace tablaris

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/engine_context.h"
+
+namespace tablaris {
+
+// The grid's window over the tableau: 5 variable columns and 7 rows. A bar's maximum is the
+// first position of the last full window.
+constexpr int kVisibleColumns = 5;
+constexpr int kVisibleRows = 7;
+
+// RefreshTableau at the model's window position.
+void Redraw(EngineContext& context);
+
+// The graph refresh: when "&Grafisch" is checked, uncheck it and run its click handler,
+// which checks it again and draws anew. Nothing when the graph is not shown.
+void RefreshGraph(EngineContext& context);
+
+// Scroll-bar sync: both bars to the window position with their change events gated.
+void SyncScrollBars(EngineContext& context);
+void SyncHScrollBar(EngineContext& context);
+void SyncVScrollBar(EngineContext& context);
+
+// Range setting after a show, Reset or reading a file: 1..NrKolommen-4 and 1..NrVglen-6 with
+// the window position as values, change events gated.
+void SetScrollRanges(EngineContext& context);
+
+// "&Grafisch" enabled only for two decision variables, unchecked, the graph hidden.
+void ResetGraphItem(EngineContext& context);
+
+}  // namespace tablaris

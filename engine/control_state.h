@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "numbers/bool16.h"
+
+namespace tablaris {
+
+// Positions 1..100 of the parameter buffer are used: 10 rows of 10 decision variables.
+constexpr int kParameterBufferSize = 300;
+constexpr int kParameterFieldsUsed = 100;
+
+// The members of one control instance that the engine's commands use.
+struct ControlState {
+  Bool16 blnInvullen = kTrue;
+  Bool16 blnScrollen = kFalse;  // False until the first range setting of the first show
+  Bool16 blnEersteKeer = kTrue;
+
+  std::string prmSTR_DLfunctie;
+  std::string prmSTR_KleinerGelijkVglen;
+  std::string prmSTR_GroterGelijkVglen;
+  std::string prmSTR_GelijkVglen;
+  std::string prmSTR_RL;
+
+  std::array<std::string, kParameterBufferSize + 1> strPrmWaarden{};
+};
+
+}  // namespace tablaris

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/tableau.h"
+
+namespace tablaris {
+
+extern const char kTextInvoerfout[];
+extern const char kTextOptimaal[];
+extern const char kTextModelfout[];
+
+// The text of the message window: strMelding for number 0, else the text of intMeldingNr
+// ("" for a number that is not used).
+std::string MeldingText(const Tableau& tableau);
+
+}  // namespace tablaris

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/engine_context.h"
+#include "numbers/bool16.h"
+
+namespace tablaris {
+
+// An entry counts as non-zero when its magnitude is strictly greater than this.
+constexpr double kNonZeroTolerance = 1e-9;
+
+// Divides every row with a non-zero entry in column intNormeerKolom by that entry and
+// rebuilds the changed texts; then redraws and leaves fill-in mode. Only when blnUitvoeren is
+// True, which it leaves raised.
+void NormalizeColumn(EngineContext& context);
+
+// Clears column intPivotKolom from the F row and every other row with pivot row intPivotRij,
+// makes it basic there and normalises every basis column. Raises the tableau number even when
+// the pivot is zero; redraws at the end when blnVernieuwen is True; leaves fill-in mode and
+// lowers blnUitvoeren. Only when blnUitvoeren is True.
+void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
+
+}  // namespace tablaris

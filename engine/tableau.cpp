@@ -1,0 +1,66 @@
+#include "engine/tableau.h"
+
+#include <algorithm>
+
+namespace tablaris {
+
+int Tableau::NrVglen() const {
+  return NrKleinerGelijkVglen + NrGroterGelijkVglen + NrGelijkVglen;
+}
+
+int Tableau::NrKolommen() const {
+  return NrBeslisVar + NrSlackVar + NrSurplusVar + NrKunstmatigeVar;
+}
+
+bool Tableau::FitsBounds() const {
+  const std::int16_t counts[] = {NrBeslisVar,     NrKleinerGelijkVglen, NrGroterGelijkVglen,
+                                 NrGelijkVglen,   NrSlackVar,           NrSurplusVar,
+                                 NrKunstmatigeVar};
+  for (std::int16_t count : counts) {
+    if (count < 0) return false;
+  }
+  return NrVglen() <= kMaxRows && NrKolommen() <= kMaxColumns;
+}
+
+int Tableau::UsedRows() const {
+  return std::clamp(NrVglen(), 0, kMaxRows);
+}
+
+int Tableau::UsedColumns() const {
+  return std::clamp(NrKolommen(), 0, kMaxColumns);
+}
+
+ColumnClass Tableau::ClassifyColumn(int column) const {
+  int first = 1;
+  const struct {
+    ColumnKind kind;
+    int count;
+  } blocks[] = {
+      {ColumnKind::kDecision, NrBeslisVar},
+      {ColumnKind::kSlack, NrSlackVar},
+      {ColumnKind::kSurplus, NrSurplusVar},
+      {ColumnKind::kArtificialGreater, NrGroterGelijkVglen},
+      {ColumnKind::kArtificialEqual, NrKunstmatigeVar - NrGroterGelijkVglen},
+  };
+  for (const auto& block : blocks) {
+    if (column >= first && column < first + block.count) {
+      const bool xNamed = block.kind == ColumnKind::kDecision || block.kind == ColumnKind::kSlack;
+      return {block.kind, xNamed ? column : column - first + 1};
+    }
+    first += block.count;
+  }
+  return {};
+}
+
+void Tableau::RecomputeDerivedCounts() {
+  NrSlackVar = NrKleinerGelijkVglen;
+  NrSurplusVar = NrGroterGelijkVglen;
+  NrKunstmatigeVar = static_cast<std::int16_t>(NrGroterGelijkVglen + NrGelijkVglen);
+}
+
+Tableau& SharedTableau() {
+  thread_local Tableau shared;
+  return shared;
+}
+
+}  // namespace tablaris

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "numbers/bool16.h"
+
+namespace tablaris {
+
+// Array bounds of the model. Index 0 is never used, so a tableau has at most 10 constraint
+// rows and 30 variable columns.
+constexpr int kMaxRows = 10;
+constexpr int kMaxColumns = 30;
+
+using RowTexts = std::array<std::string, kMaxRows + 1>;
+using RowValues = std::array<double, kMaxRows + 1>;
+using ColumnTexts = std::array<std::string, kMaxColumns + 1>;
+using ColumnValues = std::array<double, kMaxColumns + 1>;
+using MatrixTexts = std::array<ColumnTexts, kMaxRows + 1>;
+using MatrixValues = std::array<ColumnValues, kMaxRows + 1>;
+using BasisColumns = std::array<std::int16_t, kMaxRows + 1>;
+
+enum class ColumnKind {
+  kNone,  // outside 1..NrKolommen
+  kDecision,
+  kSlack,
+  kSurplus,
+  kArtificialGreater,  // artificial variable of a >= row
+  kArtificialEqual,    // artificial variable of an = row
+};
+
+// A column's kind and its number in the naming scheme: the column number for decision and
+// slack variables ("x 3"), the number within its kind for the others ("s 1", "q 2", "r 1").
+struct ColumnClass {
+  ColumnKind kind = ColumnKind::kNone;
+  int number = 0;
+};
+
+// The one simplex tableau of the thread, with its initial copy and the state that travels
+// with it. Every cell has a text (what is shown) and a value (what is computed with); the
+// engine reads only the values. Rows and columns count from 1.
+struct Tableau {
+  // Counts; the start values are those of library start.
+  std::int16_t NrBeslisVar = 2;
+  std::int16_t NrKleinerGelijkVglen = 2;
+  std::int16_t NrGroterGelijkVglen = 0;
+  std::int16_t NrGelijkVglen = 0;
+  std::int16_t NrSlackVar = 2;
+  std::int16_t NrSurplusVar = 0;
+  std::int16_t NrKunstmatigeVar = 0;
+  std::int16_t BigM = 100;
+
+  // Current copy.
+  ColumnTexts strRij_F{};
+  ColumnValues dblRij_F{};
+  MatrixTexts strTableau{};
+  MatrixValues dblTableau{};
+  RowTexts strRL{};
+  RowValues dblRL{};
+  std::string strFRL;
+  double dblFRL = 0;
+  BasisColumns intBasis{};
+
+  // Initial copy, as set up, typed or read.
+  ColumnTexts strBeginRij_F{};
+  ColumnValues dblBeginRij_F{};
+  MatrixTexts strBeginTableau{};
+  MatrixValues dblBeginTableau{};
+  RowTexts strBeginRL{};
+  RowValues dblBeginRL{};
+  std::string strBeginFRL;
+  double dblBeginFRL = 0;
+  BasisColumns intBeginBasis{};
+
+  // State.
+  std::int16_t intTableauNr = 1;
+  std::int16_t intPivotKolom = 0;
+  std::int16_t intPivotRij = 0;
+  std::int16_t intNormeerKolom = 0;
+  Bool16 blnUitvoeren = kFalse;
+  Bool16 blnBreuken = kFalse;
+  std::int16_t intMeldingNr = 0;
+  std::string strMelding;
+  std::string strFoutmelding;
+  std::int16_t intEersteKolom = 1;
+  std::int16_t intEersteRij = 1;
+
+  // Constraint rows and variable columns, from the counts.
+  int NrVglen() const;
+  int NrKolommen() const;
+
+  // Whether the counts describe a tableau within the array bounds (no negative count).
+  bool FitsBounds() const;
+  // NrVglen and NrKolommen limited to the bounds: what every loop over the arrays runs to,
+  // so counts set from outside can never take it past them.
+  int UsedRows() const;
+  int UsedColumns() const;
+
+  ColumnClass ClassifyColumn(int column) const;
+
+  // NrSlackVar, NrSurplusVar and NrKunstmatigeVar from the constraint counts.
+  void RecomputeDerivedCounts();
+};
+
+// Values of intMeldingNr.
+constexpr std::int16_t kMeldingTekst = 0;  // strMelding
+constexpr std::int16_t kMeldingInvoerfout = 1;
+constexpr std::int16_t kMeldingOptimaal = 3;
+constexpr std::int16_t kMeldingModelfout = 4;
+
+// The model shared by every control on the calling thread.
+Tableau& SharedTableau();
+
+}  // namespace tablaris

@@ -1,0 +1,1 @@
+#include "engine/tableau_file.h"

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "engine/problem_setup.h"
+#include "tests/engine/recording_face.h"
+
+namespace tablaris {
+
+// A problem as a page gives it: the counts, M and the five parameter texts.
+struct ProblemTexts {
+  int beslis = 2;
+  int kleinerGelijk = 2;
+  int groterGelijk = 0;
+  int gelijk = 0;
+  int bigM = 100;
+  std::string objective;  // the F row: minus the objective coefficients
+  std::string kleinerGelijkBlock;
+  std::string groterGelijkBlock;
+  std::string gelijkBlock;
+  std::string rl;
+};
+
+// Counts, M = 100 and the texts.
+inline ProblemTexts MakeProblem(int beslis, int le, int ge, int eq, const char* objective,
+                                const char* leBlock, const char* geBlock, const char* eqBlock,
+                                const char* rl) {
+  ProblemTexts p;
+  p.beslis = beslis;
+  p.kleinerGelijk = le;
+  p.groterGelijk = ge;
+  p.gelijk = eq;
+  p.objective = objective;
+  p.kleinerGelijkBlock = leBlock;
+  p.groterGelijkBlock = geBlock;
+  p.gelijkBlock = eqBlock;
+  p.rl = rl;
+  return p;
+}
+
+// Counts, InitTableau, then the texts in the page's order; the face's record starts empty.
+inline void SetUpProblem(EngineFixture& f, const ProblemTexts& p) {
+  Tableau& t = f.tableau;
+  t.NrBeslisVar = static_cast<std::int16_t>(p.beslis);
+  t.NrKleinerGelijkVglen = static_cast<std::int16_t>(p.kleinerGelijk);
+  t.NrGroterGelijkVglen = static_cast<std::int16_t>(p.groterGelijk);
+  t.NrGelijkVglen = static_cast<std::int16_t>(p.gelijk);
+  t.BigM = static_cast<std::int16_t>(p.bigM);
+  t.RecomputeDerivedCounts();
+  InitTableau(t);
+  ApplyParameterText(t, f.control, ParameterText::kDLfunctie, p.objective);
+  ApplyParameterText(t, f.control, ParameterText::kKleinerGelijkVglen, p.kleinerGelijkBlock);
+  ApplyParameterText(t, f.control, ParameterText::kGroterGelijkVglen, p.groterGelijkBlock);
+  ApplyParameterText(t, f.control, ParameterText::kGelijkVglen, p.gelijkBlock);
+  ApplyParameterText(t, f.control, ParameterText::kRL, p.rl);
+  f.face.calls.clear();
+}
+
+// max 3x1 + 2x2 with x1 + x2 <= 4 and x1 + 3x2 <= 6: one sweep to F = 12.
+inline ProblemTexts WorkedExample() {
+  ProblemTexts p;
+  p.objective = " -3, -2";
+  p.kleinerGelijkBlock = " 1, 1, 1, 3";
+  p.rl = " 4, 6";
+  return p;
+}
+
+// The value of column j in the basic solution: its row's right-hand side, or 0.
+inline double BasicValue(const Tableau& t, int j) {
+  for (int i = 1; i <= t.NrVglen(); ++i) {
+    if (t.intBasis[i] == j) return t.dblRL[i];
+  }
+  return 0;
+}
+
+}  // namespace tablaris

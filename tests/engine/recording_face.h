@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine_context.h"
+
+namespace tablaris {
+
+// A face that records every call as a line ("RefreshTableau 1 1", "Melding Modelfout!"), keeps
+// the menu check marks and enabled states, and lets a test play the learner in the dialogs.
+class RecordingFace : public Face {
+ public:
+  RecordingFace(const Tableau& tableau, const ControlState& control)
+      : tableau_(tableau), control_(control) {}
+
+  std::vector<std::string> calls;
+  std::map<MenuItem, bool> checked;
+  std::map<MenuItem, bool> enabled;
+
+  // What the learner does in each window; unset: the window is closed without a choice.
+  std::function<void()> onNewProblemDialog;
+  std::function<void(ColumnDialog)> onColumnDialog;
+  std::function<void()> onMessage;  // runs while the message window is open
+  std::optional<std::string> chosenFile;
+  std::vector<FileDialogRequest> fileRequests;
+
+  // The calls that begin with prefix, in order.
+  std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+  // Messages shown, in order.
+  std::vector<std::string> Messages() const;
+  int Count(const std::string& call) const;
+
+  void RefreshTableau(int eersteKolom, int eersteRij) override;
+  void ShowfrmMelding() override;
+  void ShowfrmPivotelement() override;
+  void ShowfrmFoutmelding() override;
+  void ShowBasisOplossing() override;
+  void ShowNewProblemDialog(ProblemKind kind) override;
+  void ShowColumnDialog(ColumnDialog dialog) override;
+  std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  bool IsMenuChecked(MenuItem item) const override;
+  void SetMenuChecked(MenuItem item, bool on) override;
+  void SetMenuEnabled(MenuItem item, bool on) override;
+  void mnu_Grafiek_Click() override;
+  void HideGraph() override;
+  void FocusTxtFocus() override;
+  void ActivateOnFirstShow() override;
+  void SetHScrollValue(int value) override;
+  void SetVScrollValue(int value) override;
+  void SetHScrollRange(int minimum, int maximum, int value) override;
+  void SetVScrollRange(int minimum, int maximum, int value) override;
+  void ProcessPendingEvents() override;
+  void PauseOneSecond() override;
+
+ private:
+  void Record(std::string call) { calls.push_back(std::move(call)); }
+
+  // Scroll-bar calls note whether the change events were gated meanwhile.
+  std::string Gate() const { return control_.blnScrollen == kFalse ? " gated" : " live"; }
+
+  const Tableau& tableau_;
+  const ControlState& control_;
+};
+
+// A model, control members and a recording face wired together, for one test.
+struct EngineFixture {
+  Tableau tableau;
+  ControlState control;
+  RecordingFace face{tableau, control};
+  EngineContext context{tableau, control, face};
+};
+
+}  // namespace tablaris

@@ -1,0 +1,188 @@
+#include "engine/row_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tests/engine/problems.h"
+
+namespace tablaris {
+namespace {
+
+std::vector<double> Row(const Tableau& t, int i) {
+  std::vector<double> row(t.dblTableau[i].begin() + 1,
+                          t.dblTableau[i].begin() + 1 + t.NrKolommen());
+  row.push_back(t.dblRL[i]);
+  return row;
+}
+
+std::vector<double> FRow(const Tableau& t) {
+  std::vector<double> row(t.dblRij_F.begin() + 1, t.dblRij_F.begin() + 1 + t.NrKolommen());
+  row.push_back(t.dblFRL);
+  return row;
+}
+
+void Sweep(EngineFixture& f, int row, int column, Bool16 redraw = kTrue) {
+  f.tableau.intPivotRij = static_cast<std::int16_t>(row);
+  f.tableau.intPivotKolom = static_cast<std::int16_t>(column);
+  f.tableau.blnUitvoeren = kTrue;
+  SweepColumn(f.context, redraw);
+}
+
+void Normalize(EngineFixture& f, int column) {
+  f.tableau.intNormeerKolom = static_cast<std::int16_t>(column);
+  f.tableau.blnUitvoeren = kTrue;
+  NormalizeColumn(f.context);
+}
+
+// The record of leaving fill-in mode: "&Invullen" checked, its click handler, both disabled.
+const std::vector<std::string> kLeaveFillIn = {
+    "Check Invullen on",  "Check Invullen off",  "Check InvullenAfsluiten on",
+    "RefreshTableau 1 1", "Enable Invullen off", "Enable InvullenAfsluiten off",
+};
+
+bool EndsWith(const std::vector<std::string>& calls, const std::vector<std::string>& tail) {
+  return calls.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), calls.end() - static_cast<long>(tail.size()));
+}
+
+TEST(SweepColumn, WorkedExample) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  Sweep(f, 1, 1);
+  const Tableau& t = f.tableau;
+  EXPECT_EQ(FRow(t), (std::vector<double>{0, 1, 3, 0, 12}));
+  EXPECT_EQ(Row(t, 1), (std::vector<double>{1, 1, 1, 0, 4}));
+  EXPECT_EQ(Row(t, 2), (std::vector<double>{0, 2, -1, 1, 2}));
+  EXPECT_EQ(t.intBasis[1], 1);
+  EXPECT_EQ(t.intBasis[2], 4);
+  EXPECT_EQ(t.intTableauNr, 2);
+  EXPECT_EQ(t.strRij_F[3], " 3");
+  EXPECT_EQ(t.strFRL, " 12");
+  EXPECT_EQ(t.strTableau[2][3], "-1");
+  EXPECT_EQ(t.strBeginRij_F[1], " -3") << "the initial copy stays";
+  EXPECT_EQ(t.intPivotRij, 0);
+  EXPECT_EQ(t.intPivotKolom, 0);
+  EXPECT_EQ(t.blnUitvoeren, kFalse);
+  EXPECT_EQ(f.control.blnInvullen, kFalse);
+  EXPECT_TRUE(EndsWith(f.face.calls, kLeaveFillIn));
+}
+
+TEST(SweepColumn, ThePivotRowIsDividedOnlyByTheNormalisationAtTheEnd) {
+  EngineFixture f;
+  ProblemTexts p = WorkedExample();
+  p.kleinerGelijkBlock = " 2, 2, 1, 3";
+  p.rl = " 8, 6";
+  SetUpProblem(f, p);
+  f.tableau.dblTableau[1][3] = 1;
+  Sweep(f, 1, 1);
+  const Tableau& t = f.tableau;
+  EXPECT_EQ(Row(t, 1), (std::vector<double>{1, 1, 0.5, 0, 4}));
+  // Both use the pivot row as it stood: F gets -(-3)/2 times (2, 2, 1, 0 | 8).
+  EXPECT_EQ(FRow(t), (std::vector<double>{0, 1, 1.5, 0, 12}));
+  EXPECT_EQ(Row(t, 2), (std::vector<double>{0, 2, -0.5, 1, 2}));
+  EXPECT_EQ(t.strTableau[1][3], " 0.5");
+}
+
+TEST(SweepColumn, RowsWithANegligibleFactorAreLeftAsTheyWere) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  Tableau& t = f.tableau;
+  t.dblTableau[2][1] = 1e-10;
+  Sweep(f, 1, 1);
+  EXPECT_EQ(Row(t, 2), (std::vector<double>{1e-10, 3, 0, 1, 6}));
+  EXPECT_EQ(t.strTableau[2][2], " 3");
+}
+
+TEST(SweepColumn, AZeroPivotStillCountsANewTableau) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  const Tableau before = f.tableau;
+  Sweep(f, 1, 4);  // row 1 has 0 in the slack column of row 2
+  const Tableau& t = f.tableau;
+  EXPECT_EQ(FRow(t), FRow(before));
+  EXPECT_EQ(Row(t, 2), Row(before, 2));
+  EXPECT_EQ(t.strRij_F[1], " -3") << "no text is rebuilt";
+  EXPECT_EQ(t.intTableauNr, 2);
+  EXPECT_EQ(t.blnUitvoeren, kFalse);
+  EXPECT_EQ(f.control.blnInvullen, kFalse);
+  EXPECT_EQ(f.face.Count("RefreshTableau 1 1"), 2) << "the end redraw and the fill-in switch";
+
+  for (const auto& position : {std::pair{0, 0}, std::pair{11, 1}, std::pair{1, -3}}) {
+    Sweep(f, position.first, position.second);
+    EXPECT_EQ(FRow(t), FRow(before));
+  }
+}
+
+TEST(SweepColumn, WithoutTheGoAheadNothingHappens) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  f.tableau.intPivotRij = 1;
+  f.tableau.intPivotKolom = 1;
+  SweepColumn(f.context, kTrue);
+  f.tableau.blnUitvoeren = 1;  // not True: only -1 is
+  SweepColumn(f.context, kTrue);
+  EXPECT_EQ(f.tableau.intTableauNr, 1);
+  EXPECT_EQ(f.tableau.dblRij_F[1], -3);
+  EXPECT_TRUE(f.face.calls.empty());
+}
+
+TEST(SweepColumn, WithoutRedrawOnlyTheNormalisationsAndTheSwitchRedraw) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  Sweep(f, 1, 1, kFalse);
+  // Two basis columns normalised (each redraws and leaves fill-in mode), then the switch.
+  EXPECT_EQ(f.face.Count("RefreshTableau 1 1"), 2 * 2 + 1);
+}
+
+TEST(NormalizeColumn, DividesRowsWithANonZeroEntry) {
+  EngineFixture f;
+  ProblemTexts p;
+  p.kleinerGelijkBlock = " 1, 2, 0, 0";
+  p.rl = " 4, 5.0";
+  SetUpProblem(f, p);
+  Normalize(f, 2);
+  const Tableau& t = f.tableau;
+  EXPECT_EQ(Row(t, 1), (std::vector<double>{0.5, 1, 0.5, 0, 2}));
+  EXPECT_EQ(Row(t, 2), (std::vector<double>{0, 0, 0, 1, 5}));
+  EXPECT_EQ(t.strTableau[1][1], " 0.5");
+  EXPECT_EQ(t.strTableau[2][1], " 0") << "row 2 keeps its texts";
+  EXPECT_EQ(t.strRL[2], " 5") << "but its right-hand side text is rebuilt";
+  EXPECT_EQ(t.blnUitvoeren, kTrue) << "a normalisation keeps the go-ahead";
+  EXPECT_EQ(t.intTableauNr, 1);
+  EXPECT_TRUE(EndsWith(f.face.calls, kLeaveFillIn));
+}
+
+TEST(NormalizeColumn, FractionModeComputesOnWithTheFractionShown) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  Tableau& t = f.tableau;
+  t.blnBreuken = kTrue;
+  t.dblRL[2] = 0.1 + 0.2;
+  t.dblTableau[1][1] = 3;
+  t.dblTableau[2][1] = 0;
+  Normalize(f, 1);
+  EXPECT_EQ(t.strTableau[1][2], " 1/3");
+  EXPECT_EQ(t.dblTableau[1][2], 1.0 / 3);
+  EXPECT_EQ(t.strRL[1], " 1+1/3");
+  EXPECT_EQ(t.strRL[2], " 3/10");
+  EXPECT_EQ(t.dblRL[2], 0.3) << "the value of the fraction replaces 0.30000000000000004";
+  EXPECT_EQ(t.strRij_F[1], "-3");
+}
+
+TEST(SweepColumn, OverflowingValuesNeitherCrashNorHang) {
+  EngineFixture f;
+  SetUpProblem(f, WorkedExample());
+  Tableau& t = f.tableau;
+  t.dblTableau[1][1] = 1e-5;
+  t.dblRij_F[1] = -1e305;
+  Sweep(f, 1, 1);
+  EXPECT_FALSE(std::isfinite(t.dblFRL));
+  EXPECT_EQ(t.strFRL, " INF");
+  EXPECT_EQ(t.intTableauNr, 2);
+}
+
+}  // namespace
+}  // namespace tablaris
