@@ -9,7 +9,6 @@
 #include "engine/pivot_search.h"
 #include "engine/row_operations.h"
 #include "numbers/general_number_text.h"
-#include "numbers/number_text.h"
 
 namespace tablaris {
 namespace {
@@ -75,14 +74,8 @@ std::string StepMessage(int column, int row) {
   return kMeldingKolom + GeneralNumberText(column) + kMeldingVegenMetRij + GeneralNumberText(row);
 }
 
-template <std::size_t N>
-void CopyUsed(std::array<std::string, N>& to, const std::array<std::string, N>& from, int n) {
-  for (int i = 1; i <= n; ++i)
-    to[i] = from[i];
-}
-
-template <std::size_t N>
-void CopyUsed(std::array<double, N>& to, const std::array<double, N>& from, int n) {
+template <typename To, typename From>
+void CopyUsed(To& to, const From& from, int n) {
   for (int i = 1; i <= n; ++i)
     to[i] = from[i];
 }
@@ -107,15 +100,15 @@ void RestoreInitialCopy(Tableau& t) {
 void RewriteCurrentTexts(Tableau& t) {
   const Bool16 mode = t.blnBreuken;
   for (int c = 1; c <= t.UsedColumns(); ++c)
-    strSoortGetal(mode, t.dblRij_F[c], t.strRij_F[c]);
-  strSoortGetal(mode, t.dblFRL, t.strFRL);
+    RebuildText(mode, t.dblRij_F[c], t.strRij_F[c]);
+  RebuildText(mode, t.dblFRL, t.strFRL);
   for (int r = 1; r <= t.UsedRows(); ++r) {
     for (int c = 1; c <= t.UsedColumns(); ++c) {
-      strSoortGetal(mode, t.dblTableau[r][c], t.strTableau[r][c]);
+      RebuildText(mode, t.dblTableau[r][c], t.strTableau[r][c]);
     }
   }
   for (int r = 1; r <= t.UsedRows(); ++r)
-    strSoortGetal(mode, t.dblRL[r], t.strRL[r]);
+    RebuildText(mode, t.dblRL[r], t.strRL[r]);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace {
 const char kZeroText[] = " 0";
 const char kOneText[] = " 1";
 const char kMinusOneText[] = "-1";
-constexpr char kFieldSeparator = ',';
 
-void SetCell(std::string& text, double& value, std::string& beginText, double& beginValue,
+void SetCell(CellText& text, double& value, std::string& beginText, double& beginValue,
              const std::string& newText, double newValue) {
-  text = beginText = newText;
+  beginText = newText;
+  text = newText;
   value = beginValue = newValue;
 }
 
@@ -36,7 +36,7 @@ void SetUnitRow(Tableau& t, int row, int basisColumn, int surplusColumn) {
   t.intBasis[row] = t.intBeginBasis[row] = static_cast<std::int16_t>(basisColumn);
 }
 
-void SetParameterField(std::string& text, double& value, std::string& beginText, double& beginValue,
+void SetParameterField(CellText& text, double& value, std::string& beginText, double& beginValue,
                        const std::string& field) {
   SetCell(text, value, beginText, beginValue, field, LeadingNumber(field));
 }
@@ -62,7 +62,7 @@ void ApplyObjectiveRow(Tableau& t, const std::string& text) {
   SplitParameterText(t.NrBeslisVar, text, t.strRij_F);
   for (int j = 1; j <= columns; ++j) {
     SetParameterField(t.strRij_F[j], t.dblRij_F[j], t.strBeginRij_F[j], t.dblBeginRij_F[j],
-                      t.strRij_F[j]);
+                      t.strRij_F[j].str());
   }
 }
 
@@ -121,34 +121,6 @@ bool InitTableau(Tableau& t) {
     SetCell(t.strRL[i], t.dblRL[i], t.strBeginRL[i], t.dblBeginRL[i], kZeroText, 0);
   }
   return true;
-}
-
-void SplitParameterText(int count, std::string_view text, std::string* target,
-                        std::size_t targetSize) {
-  auto store = [&](std::size_t k, std::string_view field) {
-    if (k < targetSize) target[k] = std::string(field);
-  };
-  std::size_t pos = 1;  // character positions count from 1, as the fields do
-  std::size_t k = 1;
-  const std::size_t fields = count > 0 ? static_cast<std::size_t>(count) : 0;
-  for (;;) {
-    const std::size_t found = text.find(kFieldSeparator, pos - 1);
-    if (found == std::string_view::npos) {
-      const std::string_view rest = pos - 1 < text.size() ? text.substr(pos - 1) : "";
-      store(k, rest.empty() ? std::string_view(kZeroText) : rest);
-      return;
-    }
-    const std::size_t comma = found + 1;
-    if (comma == pos) {
-      if (pos == text.size()) return;
-      ++k;
-      ++pos;
-    } else {
-      store(k, text.substr(pos - 1, comma - pos));
-      pos = comma;
-    }
-    if (k >= fields + 1) return;
-  }
 }
 
 void ClearParameterBuffer(ControlState& control) {

@@ -18,13 +18,9 @@ bool InitTableau(Tableau& tableau);
 
 // Stores the comma-separated fields of text at target(1..count) exactly as written. A
 // missing field leaves its position untouched; an empty text stores " 0" at position 1.
-// Positions at or beyond targetSize are never written.
-void SplitParameterText(int count, std::string_view text, std::string* target,
-                        std::size_t targetSize);
-template <std::size_t N>
-void SplitParameterText(int count, std::string_view text, std::array<std::string, N>& target) {
-  SplitParameterText(count, text, target.data(), N);
-}
+// Never writes beyond the target array.
+template <typename Target>
+void SplitParameterText(int count, std::string_view text, Target& target);
 
 // Positions 1..100 of strPrmWaarden := " 0".
 void ClearParameterBuffer(ControlState& control);
@@ -42,5 +38,34 @@ enum class ParameterText {
 // the F row or the right-hand sides it covers. Does not redraw.
 void ApplyParameterText(Tableau& tableau, ControlState& control, ParameterText which,
                         const std::string& text);
+
+// The field loop, with positions counted from 1 as the fields are.
+template <typename Target>
+void SplitParameterText(int count, std::string_view text, Target& target) {
+  constexpr char kFieldSeparator = ',';
+  auto store = [&](std::size_t k, std::string_view field) {
+    if (k < target.size()) target[k] = std::string(field.empty() ? " 0" : field);
+  };
+  std::size_t pos = 1;
+  std::size_t k = 1;
+  const std::size_t fields = count > 0 ? static_cast<std::size_t>(count) : 0;
+  for (;;) {
+    const std::size_t found = text.find(kFieldSeparator, pos - 1);
+    if (found == std::string_view::npos) {
+      store(k, pos - 1 < text.size() ? text.substr(pos - 1) : std::string_view());
+      return;
+    }
+    const std::size_t comma = found + 1;
+    if (comma == pos) {
+      if (pos == text.size()) return;
+      ++k;
+      ++pos;
+    } else {
+      store(k, text.substr(pos - 1, comma - pos));
+      pos = comma;
+    }
+    if (k >= fields + 1) return;
+  }
+}
 
 }  // namespace tablaris

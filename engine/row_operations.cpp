@@ -4,7 +4,6 @@
 
 #include "engine/common_steps.h"
 #include "engine/fill_in_mode.h"
-#include "numbers/number_text.h"
 
 namespace tablaris {
 namespace {
@@ -20,25 +19,28 @@ bool InBounds(int row, int column) {
 
 // row(i) += f * row(r) over the columns and the right-hand side, texts rebuilt.
 void AddMultipleOfRow(Tableau& t, int i, int r, double f) {
-  for (int j = 1; j <= t.UsedColumns(); ++j) {
+  const int columns = t.UsedColumns();
+  for (int j = 1; j <= columns; ++j) {
     t.dblTableau[i][j] += f * t.dblTableau[r][j];
-    strSoortGetal(t.blnBreuken, t.dblTableau[i][j], t.strTableau[i][j]);
+    RebuildText(t.blnBreuken, t.dblTableau[i][j], t.strTableau[i][j]);
   }
   t.dblRL[i] += f * t.dblRL[r];
-  strSoortGetal(t.blnBreuken, t.dblRL[i], t.strRL[i]);
+  RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
 }
 
 void SweepValues(Tableau& t, int r, int k) {
   const double p = t.dblTableau[r][k];
   const double fRow = -t.dblRij_F[k] / p;
-  for (int j = 1; j <= t.UsedColumns(); ++j) {
+  const int columns = t.UsedColumns();
+  const int rows = t.UsedRows();
+  for (int j = 1; j <= columns; ++j) {
     t.dblRij_F[j] += fRow * t.dblTableau[r][j];
-    strSoortGetal(t.blnBreuken, t.dblRij_F[j], t.strRij_F[j]);
+    RebuildText(t.blnBreuken, t.dblRij_F[j], t.strRij_F[j]);
   }
   t.dblFRL += fRow * t.dblRL[r];
-  strSoortGetal(t.blnBreuken, t.dblFRL, t.strFRL);
+  RebuildText(t.blnBreuken, t.dblFRL, t.strFRL);
 
-  for (int i = 1; i <= t.UsedRows(); ++i) {
+  for (int i = 1; i <= rows; ++i) {
     if (i == r) continue;
     const double f = -t.dblTableau[i][k] / p;
     if (IsNonZero(f)) AddMultipleOfRow(t, i, r, f);
@@ -52,20 +54,21 @@ void NormalizeColumn(EngineContext& context) {
   Tableau& t = context.tableau;
   if (t.blnUitvoeren != kTrue) return;
   const int k = t.intNormeerKolom;
-  for (int i = 1; i <= t.UsedRows(); ++i) {
+  const int columns = t.UsedColumns();
+  const int rows = t.UsedRows();
+  for (int i = 1; i <= rows; ++i) {
     const double v = InBounds(i, k) ? t.dblTableau[i][k] : 0;
     if (IsNonZero(v)) {
-      for (int j = 1; j <= t.UsedColumns(); ++j) {
+      for (int j = 1; j <= columns; ++j) {
         t.dblTableau[i][j] /= v;
-        strSoortGetal(t.blnBreuken, t.dblTableau[i][j], t.strTableau[i][j]);
+        RebuildText(t.blnBreuken, t.dblTableau[i][j], t.strTableau[i][j]);
       }
       t.dblRL[i] /= v;
     }
-    strSoortGetal(t.blnBreuken, t.dblRL[i], t.strRL[i]);
+    RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
   }
-  for (int j = 1; j <= t.UsedColumns(); ++j) {
-    strSoortGetal(t.blnBreuken, t.dblRij_F[j], t.strRij_F[j]);
-  }
+  for (int j = 1; j <= columns; ++j)
+    RebuildText(t.blnBreuken, t.dblRij_F[j], t.strRij_F[j]);
   Redraw(context);
   LeaveFillInMode(context);
 }

@@ -1,16 +1,6 @@
 #include "engine/tableau.h"
 
-#include <algorithm>
-
 namespace tablaris {
-
-int Tableau::NrVglen() const {
-  return NrKleinerGelijkVglen + NrGroterGelijkVglen + NrGelijkVglen;
-}
-
-int Tableau::NrKolommen() const {
-  return NrBeslisVar + NrSlackVar + NrSurplusVar + NrKunstmatigeVar;
-}
 
 bool Tableau::FitsBounds() const {
   const std::int16_t counts[] = {NrBeslisVar,     NrKleinerGelijkVglen, NrGroterGelijkVglen,
@@ -20,14 +10,6 @@ bool Tableau::FitsBounds() const {
     if (count < 0) return false;
   }
   return NrVglen() <= kMaxRows && NrKolommen() <= kMaxColumns;
-}
-
-int Tableau::UsedRows() const {
-  return std::clamp(NrVglen(), 0, kMaxRows);
-}
-
-int Tableau::UsedColumns() const {
-  return std::clamp(NrKolommen(), 0, kMaxColumns);
 }
 
 ColumnClass Tableau::ClassifyColumn(int column) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/cell_text.h"
 #include "numbers/bool16.h"
 
 namespace tablaris {
@@ -19,6 +21,10 @@ using ColumnTexts = std::array<std::string, kMaxColumns + 1>;
 using ColumnValues = std::array<double, kMaxColumns + 1>;
 using MatrixTexts = std::array<ColumnTexts, kMaxRows + 1>;
 using MatrixValues = std::array<ColumnValues, kMaxRows + 1>;
+// The current copy's texts, which the engine rebuilds.
+using RowCells = std::array<CellText, kMaxRows + 1>;
+using ColumnCells = std::array<CellText, kMaxColumns + 1>;
+using MatrixCells = std::array<ColumnCells, kMaxRows + 1>;
 using BasisColumns = std::array<std::int16_t, kMaxRows + 1>;
 
 enum class ColumnKind {
@@ -52,13 +58,13 @@ struct Tableau {
   std::int16_t BigM = 100;
 
   // Current copy.
-  ColumnTexts strRij_F{};
+  ColumnCells strRij_F{};
   ColumnValues dblRij_F{};
-  MatrixTexts strTableau{};
+  MatrixCells strTableau{};
   MatrixValues dblTableau{};
-  RowTexts strRL{};
+  RowCells strRL{};
   RowValues dblRL{};
-  std::string strFRL;
+  CellText strFRL;
   double dblFRL = 0;
   BasisColumns intBasis{};
 
@@ -87,15 +93,15 @@ struct Tableau {
   std::int16_t intEersteRij = 1;
 
   // Constraint rows and variable columns, from the counts.
-  int NrVglen() const;
-  int NrKolommen() const;
+  int NrVglen() const { return NrKleinerGelijkVglen + NrGroterGelijkVglen + NrGelijkVglen; }
+  int NrKolommen() const { return NrBeslisVar + NrSlackVar + NrSurplusVar + NrKunstmatigeVar; }
 
   // Whether the counts describe a tableau within the array bounds (no negative count).
   bool FitsBounds() const;
   // NrVglen and NrKolommen limited to the bounds: what every loop over the arrays runs to,
   // so counts set from outside can never take it past them.
-  int UsedRows() const;
-  int UsedColumns() const;
+  int UsedRows() const { return std::clamp(NrVglen(), 0, kMaxRows); }
+  int UsedColumns() const { return std::clamp(NrKolommen(), 0, kMaxColumns); }
 
   ColumnClass ClassifyColumn(int column) const;
 

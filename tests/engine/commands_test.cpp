@@ -6,6 +6,7 @@
 
 #include "engine/control_lifecycle.h"
 #include "engine/fill_in_mode.h"
+#include "engine/steady_pause.h"
 #include "tests/engine/problems.h"
 
 namespace tablaris {
@@ -350,6 +351,12 @@ TEST(ControlLifecycle, InitialiseAndShowResetTheViewAndTheGraphItem) {
   f.face.calls.clear();
   ShowControl(f.context);
   EXPECT_NE(f.face.calls.front(), "ActivateOnFirstShow");
+}
+
+TEST(SteadyPause, LastsAtLeastItsDuration) {
+  const auto start = std::chrono::steady_clock::now();
+  PauseOnSteadyClock(std::chrono::milliseconds(30));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "tests/engine/problems.h"
 
 namespace tablaris {
@@ -182,6 +183,22 @@ TEST(SweepColumn, OverflowingValuesNeitherCrashNorHang) {
   EXPECT_FALSE(std::isfinite(t.dblFRL));
   EXPECT_EQ(t.strFRL, " INF");
   EXPECT_EQ(t.intTableauNr, 2);
+}
+
+TEST(CellText, ADeferredDecimalTextIsTheTextOfItsValueAtTheRebuild) {
+  const double values[] = {0, -0.0, 0.5, -1.0 / 3, 123456.789, 1e-7, 2e20, -1e300 * 1e300};
+  for (double v : values) {
+    CellText cell = "typed 2/2";
+    double value = v;
+    RebuildText(kFalse, value, cell);
+    value = 42;  // later writes of the value alone do not change the text
+    std::string eager = "x";
+    double copy = v;
+    strSoortGetal(kFalse, copy, eager);
+    EXPECT_EQ(cell, eager);
+    cell = "typed";
+    EXPECT_EQ(cell, "typed") << "a text written over a pending one stays";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+// Any problem and any sequence of commands, with any values (NaN, infinities, huge and tiny
+// numbers among them): every command ends, and the model stays within its bounds.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/commands.h"
+#include "engine/fill_in_mode.h"
+#include "engine/pivot_search.h"
+#include "engine/problem_setup.h"
+#include "engine/row_operations.h"
+
+using namespace tablaris;
+
+namespace {
+
+// A face with menu state and nothing on a screen; the dialogs choose from the input.
+class FuzzFace : public Face {
+ public:
+  std::map<MenuItem, bool> checked;
+  std::function<void()> choose;
+
+  void RefreshTableau(int, int) override {}
+  void ShowfrmMelding() override {}
+  void ShowfrmPivotelement() override {}
+  void ShowfrmFoutmelding() override {}
+  void ShowBasisOplossing() override {}
+  void ShowNewProblemDialog(ProblemKind) override {}
+  void ShowColumnDialog(ColumnDialog) override {
+    if (choose) choose();
+  }
+  std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return {}; }
+  bool IsMenuChecked(MenuItem item) const override {
+    const auto found = checked.find(item);
+    return found != checked.end() && found->second;
+  }
+  void SetMenuChecked(MenuItem item, bool on) override { checked[item] = on; }
+  void SetMenuEnabled(MenuItem, bool) override {}
+  void mnu_Grafiek_Click() override {}
+  void HideGraph() override {}
+  void FocusTxtFocus() override {}
+  void ActivateOnFirstShow() override {}
+  void SetHScrollValue(int) override {}
+  void SetVScrollValue(int) override {}
+  void SetHScrollRange(int, int, int) override {}
+  void SetVScrollRange(int, int, int) override {}
+  void ProcessPendingEvents() override {}
+  void PauseOneSecond() override {}
+};
+
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return at_ >= size_; }
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  // Mostly small whole numbers, sometimes any double bit pattern.
+  double Value() {
+    const std::uint8_t b = Byte();
+    if (b < 240) return static_cast<int>(b % 21) - 10;
+    double raw = 0;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+      bits = bits << 8 | Byte();
+    std::memcpy(&raw, &bits, sizeof raw);
+    return raw;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+void Check(const Tableau& t) {
+  if (!t.FitsBounds()) std::abort();
+  for (int i = 1; i <= t.NrVglen(); ++i) {
+    if (t.intBasis[i] < 0 || t.intBasis[i] > kMaxColumns) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Input in(data, size);
+  Tableau t;
+  ControlState control;
+  FuzzFace face;
+  EngineContext context{t, control, face};
+
+  t.NrBeslisVar = static_cast<std::int16_t>(2 + in.Byte() % 9);
+  const int rows = 2 + in.Byte() % 9;
+  t.NrKleinerGelijkVglen = static_cast<std::int16_t>(in.Byte() % (rows + 1));
+  t.NrGroterGelijkVglen =
+      static_cast<std::int16_t>(in.Byte() % (rows - t.NrKleinerGelijkVglen + 1));
+  t.NrGelijkVglen =
+      static_cast<std::int16_t>(rows - t.NrKleinerGelijkVglen - t.NrGroterGelijkVglen);
+  t.BigM = static_cast<std::int16_t>(in.Byte() * 4);
+  t.blnBreuken = in.Byte() % 2 ? kTrue : kFalse;
+  t.RecomputeDerivedCounts();
+  if (!InitTableau(t)) std::abort();
+  for (int j = 1; j <= t.NrBeslisVar; ++j)
+    t.dblRij_F[j] = in.Value();
+  for (int i = 1; i <= t.NrVglen(); ++i) {
+    for (int j = 1; j <= t.NrBeslisVar; ++j)
+      t.dblTableau[i][j] = in.Value();
+    t.dblRL[i] = in.Value();
+  }
+
+  face.choose = [&] {
+    t.intPivotRij = static_cast<std::int16_t>(in.Byte() % 12);
+    t.intPivotKolom = static_cast<std::int16_t>(in.Byte() % 32);
+    t.intNormeerKolom = static_cast<std::int16_t>(in.Byte() % 32);
+    t.blnUitvoeren = kTrue;
+  };
+  for (int step = 0; step < 16 && !in.Empty(); ++step) {
+    switch (in.Byte() % 9) {
+      case 0:
+        mnu_Kolommen_vegen_Click(context);
+        break;
+      case 1:
+        mnu_Kolommen_Normeren_Click(context);
+        break;
+      case 2:
+        mnu_optimaliseren_Click(context);
+        break;
+      case 3:
+        mnu_Automatisch_vegen_Click(context);
+        break;
+      case 4:
+        mnu_Pivot_element_Click(context);
+        break;
+      case 5:
+        mnu_Basisoplossing_Click(context);
+        break;
+      case 6:
+        mnu_Breuken_Click(context);
+        break;
+      case 7:
+        mnu_Reset_Click(context);
+        break;
+      default:
+        mnu_Tableau_Invullen_Click(context);
+        break;
+    }
+    Check(t);
+  }
+  return 0;
+}
