@@ -20,12 +20,13 @@ bool InBounds(int row, int column) {
 // row(i) += f * row(r) over the columns and the right-hand side, texts rebuilt.
 void AddMultipleOfRow(Tableau& t, int i, int r, double f) {
   const int columns = t.UsedColumns();
+  const Bool16 mode = t.blnBreuken;
   for (int j = 1; j <= columns; ++j) {
     t.dblTableau[i][j] += f * t.dblTableau[r][j];
-    RebuildText(t.blnBreuken, t.dblTableau[i][j], t.strTableau[i][j]);
+    RebuildText(mode, t.dblTableau[i][j], t.strTableau[i][j]);
   }
   t.dblRL[i] += f * t.dblRL[r];
-  RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
+  RebuildText(mode, t.dblRL[i], t.strRL[i]);
 }
 
 void SweepValues(Tableau& t, int r, int k) {
@@ -33,12 +34,13 @@ void SweepValues(Tableau& t, int r, int k) {
   const double fRow = -t.dblRij_F[k] / p;
   const int columns = t.UsedColumns();
   const int rows = t.UsedRows();
+  const Bool16 mode = t.blnBreuken;
   for (int j = 1; j <= columns; ++j) {
     t.dblRij_F[j] += fRow * t.dblTableau[r][j];
-    RebuildText(t.blnBreuken, t.dblRij_F[j], t.strRij_F[j]);
+    RebuildText(mode, t.dblRij_F[j], t.strRij_F[j]);
   }
   t.dblFRL += fRow * t.dblRL[r];
-  RebuildText(t.blnBreuken, t.dblFRL, t.strFRL);
+  RebuildText(mode, t.dblFRL, t.strFRL);
 
   for (int i = 1; i <= rows; ++i) {
     if (i == r) continue;
@@ -56,19 +58,22 @@ void NormalizeColumn(EngineContext& context) {
   const int k = t.intNormeerKolom;
   const int columns = t.UsedColumns();
   const int rows = t.UsedRows();
+  const Bool16 mode = t.blnBreuken;
   for (int i = 1; i <= rows; ++i) {
     const double v = InBounds(i, k) ? t.dblTableau[i][k] : 0;
     if (IsNonZero(v)) {
+      // After a sweep most basis rows hold exactly 1 in their column, and x / 1 is x.
+      const bool unit = v == 1;
       for (int j = 1; j <= columns; ++j) {
-        t.dblTableau[i][j] /= v;
-        RebuildText(t.blnBreuken, t.dblTableau[i][j], t.strTableau[i][j]);
+        if (!unit) t.dblTableau[i][j] /= v;
+        RebuildText(mode, t.dblTableau[i][j], t.strTableau[i][j]);
       }
-      t.dblRL[i] /= v;
+      if (!unit) t.dblRL[i] /= v;
     }
-    RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
+    RebuildText(mode, t.dblRL[i], t.strRL[i]);
   }
   for (int j = 1; j <= columns; ++j)
-    RebuildText(t.blnBreuken, t.dblRij_F[j], t.strRij_F[j]);
+    RebuildText(mode, t.dblRij_F[j], t.strRij_F[j]);
   Redraw(context);
   LeaveFillInMode(context);
 }

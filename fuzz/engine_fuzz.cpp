@@ -4,52 +4,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <map>
-#include <optional>
-#include <string>
 
 #include "engine/commands.h"
 #include "engine/fill_in_mode.h"
 #include "engine/pivot_search.h"
 #include "engine/problem_setup.h"
 #include "engine/row_operations.h"
+#include "tests/engine/null_face.h"
 
 using namespace tablaris;
 
 namespace {
 
-// A face with menu state and nothing on a screen; the dialogs choose from the input.
-class FuzzFace : public Face {
+// The dialogs choose from the input.
+class FuzzFace : public NullFace {
  public:
-  std::map<MenuItem, bool> checked;
   std::function<void()> choose;
 
-  void RefreshTableau(int, int) override {}
-  void ShowfrmMelding() override {}
-  void ShowfrmPivotelement() override {}
-  void ShowfrmFoutmelding() override {}
-  void ShowBasisOplossing() override {}
-  void ShowNewProblemDialog(ProblemKind) override {}
   void ShowColumnDialog(ColumnDialog) override {
     if (choose) choose();
   }
-  std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return {}; }
-  bool IsMenuChecked(MenuItem item) const override {
-    const auto found = checked.find(item);
-    return found != checked.end() && found->second;
-  }
-  void SetMenuChecked(MenuItem item, bool on) override { checked[item] = on; }
-  void SetMenuEnabled(MenuItem, bool) override {}
-  void mnu_Grafiek_Click() override {}
-  void HideGraph() override {}
-  void FocusTxtFocus() override {}
-  void ActivateOnFirstShow() override {}
-  void SetHScrollValue(int) override {}
-  void SetVScrollValue(int) override {}
-  void SetHScrollRange(int, int, int) override {}
-  void SetVScrollRange(int, int, int) override {}
-  void ProcessPendingEvents() override {}
-  void PauseOneSecond() override {}
 };
 
 class Input {

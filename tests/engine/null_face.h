@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/face.h"
+
+namespace tablaris {
+
+// A face without a screen: it keeps the menu state, which the fill-in switch reads, and does
+// nothing else, so benchmarks time the engine alone and fuzzing runs fast.
+class NullFace : public Face {
+ public:
+  void RefreshTableau(int, int) override {}
+  void ShowfrmMelding() override {}
+  void ShowfrmPivotelement() override {}
+  void ShowfrmFoutmelding() override {}
+  void ShowBasisOplossing() override {}
+  void ShowNewProblemDialog(ProblemKind) override {}
+  void ShowColumnDialog(ColumnDialog) override {}
+  std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return {}; }
+  bool IsMenuChecked(MenuItem item) const override { return checked_[Index(item)]; }
+  void SetMenuChecked(MenuItem item, bool on) override { checked_[Index(item)] = on; }
+  void SetMenuEnabled(MenuItem, bool) override {}
+  void mnu_Grafiek_Click() override {}
+  void HideGraph() override {}
+  void FocusTxtFocus() override {}
+  void ActivateOnFirstShow() override {}
+  void SetHScrollValue(int) override {}
+  void SetVScrollValue(int) override {}
+  void SetHScrollRange(int, int, int) override {}
+  void SetVScrollRange(int, int, int) override {}
+  void ProcessPendingEvents() override {}
+  void PauseOneSecond() override {}
+
+ private:
+  static std::size_t Index(MenuItem item) { return static_cast<std::size_t>(item); }
+
+  std::array<bool, static_cast<std::size_t>(MenuItem::kGrafiek) + 1> checked_{};
+};
+
+}  // namespace tablaris
