@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "tests/engine/problems.h"
@@ -51,6 +52,15 @@ TEST(TableauModel, ColumnsAreClassifiedInTheirFixedOrder) {
   EXPECT_EQ(mixed.ClassifyColumn(4).kind, ColumnKind::kSurplus);
   EXPECT_EQ(mixed.ClassifyColumn(7).kind, ColumnKind::kArtificialGreater);
   EXPECT_EQ(mixed.ClassifyColumn(8).kind, ColumnKind::kArtificialEqual);
+}
+
+TEST(TableauModel, OneSharedModelPerThread) {
+  Tableau& here = SharedTableau();
+  EXPECT_EQ(&here, &SharedTableau());
+  EXPECT_EQ(here.BigM, 100) << "the start values of library start";
+  const Tableau* there = nullptr;
+  std::thread([&] { there = &SharedTableau(); }).join();
+  EXPECT_NE(there, &here);
 }
 
 TEST(InitTableau, WorkedExampleFromParameterTexts) {
