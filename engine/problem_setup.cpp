@@ -6,7 +6,6 @@
 namespace tablaris {
 namespace {
 
-const char kZeroText[] = " 0";
 const char kOneText[] = " 1";
 const char kMinusOneText[] = "-1";
 

@@ -10,6 +10,9 @@
 
 namespace tablaris {
 
+// The text of a zero as problem setup writes it, and of a field the parameters leave empty.
+inline constexpr char kZeroText[] = " 0";
+
 // The starting tableau of the current counts and BigM, in both copies: slack, surplus and
 // artificial columns with the artificial basis and +M in the F row, every decision
 // coefficient and right-hand side " 0". Refuses (false, nothing written) counts beyond the
@@ -44,7 +47,7 @@ template <typename Target>
 void SplitParameterText(int count, std::string_view text, Target& target) {
   constexpr char kFieldSeparator = ',';
   auto store = [&](std::size_t k, std::string_view field) {
-    if (k < target.size()) target[k] = std::string(field.empty() ? " 0" : field);
+    if (k < target.size()) target[k] = std::string(field.empty() ? kZeroText : field);
   };
   std::size_t pos = 1;
   std::size_t k = 1;
