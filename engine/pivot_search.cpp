@@ -100,8 +100,15 @@ void BringIntoView(EngineContext& context, int r, int k) {
   if (follow(t.intEersteKolom, k, kVisibleColumns)) SyncHScrollBar(context);
 }
 
-// The canonical sweep of every basis column, the tableau number kept.
-void SweepBasisColumns(EngineContext& context) {
+}  // namespace
+
+std::int16_t VerdictWithoutPivot(const Tableau& t) {
+  if (HoldsNonFinite(t) || ArtificialStillBasic(t)) return kMeldingModelfout;
+  if (EnteringColumn(t, PivotRule::kDantzig) != kNone) return kMeldingModelfout;
+  return kMeldingOptimaal;
+}
+
+void CanonicalizeBasis(EngineContext& context) {
   Tableau& t = context.tableau;
   const std::int16_t tableauNr = t.intTableauNr;
   for (int r = 1; r <= t.UsedRows(); ++r) {
@@ -114,18 +121,6 @@ void SweepBasisColumns(EngineContext& context) {
   Redraw(context);
   SyncScrollBars(context);
   context.face.FocusTxtFocus();
-}
-
-}  // namespace
-
-std::int16_t VerdictWithoutPivot(const Tableau& t) {
-  if (HoldsNonFinite(t) || ArtificialStillBasic(t)) return kMeldingModelfout;
-  if (EnteringColumn(t, PivotRule::kDantzig) != kNone) return kMeldingModelfout;
-  return kMeldingOptimaal;
-}
-
-void CanonicalizeBasis(EngineContext& context) {
-  SweepBasisColumns(context);
 }
 
 void FindPivotElement(EngineContext& context, Bool16 blnMelding, Bool16 blnToonPivot,
@@ -152,7 +147,7 @@ void mnu_Pivot_element_Click(EngineContext& context) {
 }
 
 void mnu_Basisoplossing_Click(EngineContext& context) {
-  SweepBasisColumns(context);
+  CanonicalizeBasis(context);
   context.face.ShowBasisOplossing();
   context.face.FocusTxtFocus();
 }

@@ -12,12 +12,6 @@
 namespace tablaris {
 namespace {
 
-std::vector<double> FRow(const Tableau& t) {
-  std::vector<double> row(t.dblRij_F.begin() + 1, t.dblRij_F.begin() + 1 + t.NrKolommen());
-  row.push_back(t.dblFRL);
-  return row;
-}
-
 // Every text and value of both copies, and the basis, as one comparable list.
 std::vector<std::string> Snapshot(const Tableau& t) {
   std::vector<std::string> all;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/problem_setup.h"
 #include "tests/engine/recording_face.h"
@@ -63,6 +64,21 @@ inline ProblemTexts WorkedExample() {
   p.kleinerGelijkBlock = " 1, 1, 1, 3";
   p.rl = " 4, 6";
   return p;
+}
+
+// The values of constraint row i, its right-hand side last.
+inline std::vector<double> Row(const Tableau& t, int i) {
+  std::vector<double> row(t.dblTableau[i].begin() + 1,
+                          t.dblTableau[i].begin() + 1 + t.NrKolommen());
+  row.push_back(t.dblRL[i]);
+  return row;
+}
+
+// The F-row values, the objective value last.
+inline std::vector<double> FRow(const Tableau& t) {
+  std::vector<double> row(t.dblRij_F.begin() + 1, t.dblRij_F.begin() + 1 + t.NrKolommen());
+  row.push_back(t.dblFRL);
+  return row;
 }
 
 // The value of column j in the basic solution: its row's right-hand side, or 0.

@@ -12,19 +12,6 @@
 namespace tablaris {
 namespace {
 
-std::vector<double> Row(const Tableau& t, int i) {
-  std::vector<double> row(t.dblTableau[i].begin() + 1,
-                          t.dblTableau[i].begin() + 1 + t.NrKolommen());
-  row.push_back(t.dblRL[i]);
-  return row;
-}
-
-std::vector<double> FRow(const Tableau& t) {
-  std::vector<double> row(t.dblRij_F.begin() + 1, t.dblRij_F.begin() + 1 + t.NrKolommen());
-  row.push_back(t.dblFRL);
-  return row;
-}
-
 void Sweep(EngineFixture& f, int row, int column, Bool16 redraw = kTrue) {
   f.tableau.intPivotRij = static_cast<std::int16_t>(row);
   f.tableau.intPivotKolom = static_cast<std::int16_t>(column);
