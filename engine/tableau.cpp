@@ -34,6 +34,14 @@ ColumnClass Tableau::ClassifyColumn(int column) const {
   return {};
 }
 
+RowKind Tableau::ClassifyRow(int row) const {
+  if (row < 1) return RowKind::kNone;
+  if (row <= NrKleinerGelijkVglen) return RowKind::kLessEqual;
+  if (row <= NrKleinerGelijkVglen + NrGroterGelijkVglen) return RowKind::kGreaterEqual;
+  if (row <= NrVglen()) return RowKind::kEqual;
+  return RowKind::kNone;
+}
+
 void Tableau::RecomputeDerivedCounts() {
   NrSlackVar = NrKleinerGelijkVglen;
   NrSurplusVar = NrGroterGelijkVglen;

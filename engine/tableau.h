@@ -36,6 +36,14 @@ enum class ColumnKind {
   kArtificialEqual,    // artificial variable of an = row
 };
 
+// The constraint type of a row, by the row order <=, >=, =.
+enum class RowKind {
+  kNone,  // outside 1..NrVglen
+  kLessEqual,
+  kGreaterEqual,
+  kEqual,
+};
+
 // A column's kind and its number in the naming scheme: the column number for decision and
 // slack variables ("x 3"), the number within its kind for the others ("s 1", "q 2", "r 1").
 struct ColumnClass {
@@ -104,6 +112,7 @@ struct Tableau {
   int UsedColumns() const { return std::clamp(NrKolommen(), 0, kMaxColumns); }
 
   ColumnClass ClassifyColumn(int column) const;
+  RowKind ClassifyRow(int row) const;
 
   // NrSlackVar, NrSurplusVar and NrKunstmatigeVar from the constraint counts.
   void RecomputeDerivedCounts();

@@ -629,19 +629,23 @@ void mnu_Tableau_Opslaan_Als_Click(EngineContext& context) {
   context.face.FocusTxtFocus();
 }
 
+FileResult OpenTableauFile(EngineContext& context, const std::string& strFile) {
+  const FileResult result = LeesTableau(context.tableau, strFile);
+  if (result.status != FileResult::Status::kFailed) ShowOpenedTableau(context);
+  return result;
+}
+
 void mnu_Openen_Click(EngineContext& context) {
   const auto file = context.face.ChooseFile(TableauDialog(false));
   if (!file) {
     context.face.FocusTxtFocus();
     return;
   }
-  const FileResult result = LeesTableau(context.tableau, *file);
+  const FileResult result = OpenTableauFile(context, *file);
   if (result.status == FileResult::Status::kFailed) {
     ShowFailure(context, result);
     context.face.FocusTxtFocus();
-    return;
   }
-  ShowOpenedTableau(context);
 }
 
 }  // namespace tablaris

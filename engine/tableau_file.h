@@ -34,6 +34,10 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile);
 // is left exactly as it was. Does not redraw or touch the menus.
 FileResult LeesTableau(Tableau& tableau, const std::string& strFile);
 
+// The Open command after its dialog, without reporting: reads the file and, unless that
+// failed, shows what was read (redraw, menus, bars). The caller reports a failure.
+FileResult OpenTableauFile(EngineContext& context, const std::string& strFile);
+
 // The Save As and Open commands after their file dialog.
 void mnu_Tableau_Opslaan_Als_Click(EngineContext& context);
 void mnu_Openen_Click(EngineContext& context);

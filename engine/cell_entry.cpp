@@ -1,0 +1,98 @@
+#include "engine/cell_entry.h"
+
+#include "numbers/expression_evaluator.h"
+
+namespace tablaris {
+
+namespace {
+
+constexpr int kGridColumns = 5;
+
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The element's current text, current value, initial text and initial value.
+struct Element {
+  CellText& text;
+  double& value;
+  std::string& beginText;
+  double& beginValue;
+};
+
+Element ElementOf(Tableau& t, const ModelCell& m) {
+  if (m.row == 0) {
+    return {t.strRij_F[m.column], t.dblRij_F[m.column], t.strBeginRij_F[m.column],
+            t.dblBeginRij_F[m.column]};
+  }
+  if (m.column == 0) {
+    return {t.strRL[m.row], t.dblRL[m.row], t.strBeginRL[m.row], t.dblBeginRL[m.row]};
+  }
+  return {t.strTableau[m.row][m.column], t.dblTableau[m.row][m.column],
+          t.strBeginTableau[m.row][m.column], t.dblBeginTableau[m.row][m.column]};
+}
+
+}  // namespace
+
+const char* CellArrayName(CellArray array) {
+  switch (array) {
+    case CellArray::kRijF:
+      return "txtRij_F";
+    case CellArray::kTableau:
+      return "txtTableau";
+    case CellArray::kRL:
+      return "txtRL";
+  }
+  return "";
+}
+
+ModelCell ModelCellOf(const Tableau& t, CellRef cell) {
+  const int k = cell.index - 1;
+  ModelCell m;
+  switch (cell.array) {
+    case CellArray::kRijF:
+      m.column = t.intEersteKolom + k;
+      break;
+    case CellArray::kTableau:
+      m.row = t.intEersteRij + k / kGridColumns;
+      m.column = t.intEersteKolom + k % kGridColumns;
+      break;
+    case CellArray::kRL:
+      m.row = t.intEersteRij + k;
+      break;
+  }
+  const bool rowInside = cell.array == CellArray::kRijF || (m.row >= 1 && m.row <= t.UsedRows());
+  const bool columnInside =
+      cell.array == CellArray::kRL || (m.column >= 1 && m.column <= t.UsedColumns());
+  m.inside = k >= 0 && rowInside && columnInside;
+  return m;
+}
+
+std::string StoredText(const Tableau& tableau, CellRef cell) {
+  const ModelCell m = ModelCellOf(tableau, cell);
+  if (!m.inside) return {};
+  if (m.row == 0) return tableau.strRij_F[m.column];
+  if (m.column == 0) return tableau.strRL[m.row];
+  return tableau.strTableau[m.row][m.column];
+}
+
+EntryOutcome ValidateCellEntry(Tableau& tableau, CellRef cell, const std::string& typed,
+                               std::int16_t& intLaatsteToets) {
+  const ModelCell m = ModelCellOf(tableau, cell);
+  if (!m.inside) return EntryOutcome::kUnchanged;
+  Element element = ElementOf(tableau, m);
+  if (typed == element.text.str()) return EntryOutcome::kUnchanged;
+  if (intLaatsteToets == kEscapeKey) {
+    intLaatsteToets = 0;
+    return EntryOutcome::kRestored;
+  }
+  double value = 0;
+  if (IsBlank(typed) || !EvaluateText(typed, value)) return EntryOutcome::kRefused;
+  element.text = typed;
+  element.value = value;
+  element.beginText = typed;
+  element.beginValue = value;
+  return EntryOutcome::kStored;
+}
+
+}  // namespace tablaris
