@@ -13,7 +13,7 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
-	@echo "Tablaris is built, but there is no program to start yet: the container varo comes later."
+	@$(BUILD)/varo examples/werkvoorbeeld.tbl
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tablaris {
+
+// What varo was asked to do.
+struct Invocation {
+  enum class Action { kRun, kHelp, kVersion, kError };
+  Action action = Action::kRun;
+  std::string screenshot;  // PNG to write instead of opening a window; "" for a window
+  std::string file;        // tableau to open; "" for the default problem
+  std::string error;       // for kError
+};
+
+Invocation ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char kUsage[];
+
+}  // namespace tablaris

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/varoctrl.h"
+#include "engine/common_steps.h"
+#include "engine/control_lifecycle.h"
+#include "engine/problem_setup.h"
+#include "view/focus_box.h"
+#include "view/header_strip.h"
+#include "view/tableau_grid.h"
+
+namespace tablaris {
+
+// Closes every modal window as soon as it shows and keeps the text of its message.
+class ModalCloser : public QObject {
+ public:
+  ModalCloser() { qApp->installEventFilter(this); }
+  ~ModalCloser() override { qApp->removeEventFilter(this); }
+
+  std::vector<std::string> messages;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog && event->type() == QEvent::Show && dialog->isModal()) {
+      QTimer::singleShot(0, dialog, [this, dialog] {
+        const auto* label = dialog->findChild<QLabel*>("lblMelding");
+        messages.push_back(label ? label->text().toStdString() : std::string());
+        dialog->accept();
+      });
+    }
+    return false;
+  }
+};
+
+// One control in a window of its own, on a fresh model.
+class ControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SharedTableau() = Tableau{};
+    window_ = std::make_unique<QWidget>();
+    control_ = new Varoctrl(window_.get());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  Varoctrl& control() { return *control_; }
+  Tableau& model() { return control_->Model(); }
+  TableauGrid& grid() { return control_->Grid(); }
+  CellBox& rijF(int j) { return grid().RijF(j); }
+  CellBox& cell(int k) { return grid().Coefficient(k); }
+  CellBox& rl(int i) { return grid().RL(i); }
+  QWidget* focus() const { return QApplication::focusWidget(); }
+  QString focusName() const { return focus() ? focus()->objectName() : QString(); }
+
+  template <typename T = QLabel>
+  T& child(const char* name) {
+    T* found = control_->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  QLabel& label(const char* name) { return child<QLabel>(name); }
+
+  // A new problem of these counts, set up as a page script does: counts, then initialise and
+  // show, then the texts.
+  void NewProblem(int beslis, int le, int ge = 0, int eq = 0) {
+    Tableau& t = model();
+    t.NrBeslisVar = static_cast<std::int16_t>(beslis);
+    t.NrKleinerGelijkVglen = static_cast<std::int16_t>(le);
+    t.NrGroterGelijkVglen = static_cast<std::int16_t>(ge);
+    t.NrGelijkVglen = static_cast<std::int16_t>(eq);
+    ASSERT_TRUE(InitialiseControl(control_->Context()));
+    ShowControl(control_->Context());
+  }
+  void ApplyText(ParameterText which, const std::string& text) {
+    ApplyParameterText(model(), control_->Context().control, which, text);
+    Redraw(control_->Context());
+  }
+
+  // A click into a cell, as the learner gives it the focus.
+  void ClickInto(CellBox& box) { QTest::mouseClick(&box, Qt::LeftButton); }
+  void Type(CellBox& box, const QString& text) {
+    ClickInto(box);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, text);
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focus(), key, modifiers);
+  }
+
+  std::unique_ptr<QWidget> window_;
+  Varoctrl* control_ = nullptr;
+};
+
+}  // namespace tablaris

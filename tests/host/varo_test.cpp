@@ -1,0 +1,108 @@
+// The container as a learner or a script starts it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "host/command_line.h"
+#include "view/twips.h"
+
+namespace tablaris {
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Outcome Varo(const QStringList& arguments,
+             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+  QProcess varo;
+  varo.setProcessEnvironment(environment);
+  varo.start(VARO_PATH, arguments);
+  EXPECT_TRUE(varo.waitForFinished(30000));
+  return {varo.exitCode(), varo.readAllStandardOutput().toStdString(),
+          varo.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, ReadsWhatWasAsked) {
+  using Action = Invocation::Action;
+  const struct {
+    std::vector<std::string> arguments;
+    Action action;
+    std::string screenshot, file;
+  } cases[] = {
+      {{}, Action::kRun, "", ""},
+      {{"les.tbl"}, Action::kRun, "", "les.tbl"},
+      {{"--screenshot", "uit.png"}, Action::kRun, "uit.png", ""},
+      {{"--screenshot", "uit.png", "les.tbl"}, Action::kRun, "uit.png", "les.tbl"},
+      {{"les.tbl", "--screenshot", "uit.png"}, Action::kRun, "uit.png", "les.tbl"},
+      {{"--help"}, Action::kHelp, "", ""},
+      {{"les.tbl", "--version"}, Action::kVersion, "", "les.tbl"},
+      {{"--screenshot"}, Action::kError, "", ""},
+      {{"--screenshot", ""}, Action::kError, "", ""},
+      {{"a.tbl", "b.tbl"}, Action::kError, "", "a.tbl"},
+      {{"--frobnicate"}, Action::kError, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments.front());
+    const Invocation invocation = ParseCommandLine(c.arguments);
+    EXPECT_EQ(invocation.action, c.action);
+    EXPECT_EQ(invocation.error.empty(), c.action != Action::kError);
+    if (c.action == Action::kRun) {
+      EXPECT_EQ(invocation.screenshot, c.screenshot);
+      EXPECT_EQ(invocation.file, c.file);
+    }
+  }
+}
+
+TEST(Varo, HelpAndBadOptions) {
+  const Outcome help = Varo({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--screenshot UIT.png"), std::string::npos);
+  const Outcome bad = Varo({"--frobnicate"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("Onbekende optie: --frobnicate"), std::string::npos);
+}
+
+TEST(Varo, WithoutAScreenSaysHowToRunIt) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(name);
+  }
+  const Outcome run = Varo({}, environment);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("geen beeldscherm"), std::string::npos);
+  EXPECT_NE(run.err.find("--screenshot"), std::string::npos);
+}
+
+TEST(Varo, ScreenshotOfATableauFile) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("big-m.png");
+  const Outcome run = Varo({"--screenshot", png, EXAMPLES_DIR "/big-m.tbl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const QImage picture(png);
+  ASSERT_EQ(picture.size(), QSize(600, 296));
+  // The fifth column is the artificial variable of the >= row; its F-row cell is green.
+  const QRect f5 = TwipsRect(1920 + 4 * 1080, 1410, 1080, 255);
+  EXPECT_EQ(QColor(picture.pixel(f5.right() - 4, f5.center().y())), QColor(128, 255, 128));
+}
+
+TEST(Varo, AFileThatCannotBeReadFailsWithItsReason) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("none.png");
+  const Outcome run = Varo({"--screenshot", png, dir.filePath("ontbreekt.tbl")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Bestand niet gevonden"), std::string::npos) << run.err;
+  EXPECT_FALSE(QFile::exists(png));
+
+  const Outcome unwritable = Varo({"--screenshot", dir.filePath("geen/map/uit.png")});
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_NE(unwritable.err.find("schermafdruk"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tablaris

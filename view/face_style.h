@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace tablaris {
+
+// The face's one font: the designed "MS Sans Serif" 8.25 pt stands as Liberation Sans.
+inline constexpr char kFaceFontFamily[] = "Liberation Sans";
+inline constexpr double kFaceFontPoints = 8.25;
+
+QFont FaceFont(bool bold = false, bool italic = false);
+
+// The platform's background of text boxes, which the designed face calls window background.
+QColor WindowBackground();
+
+}  // namespace tablaris

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+#include <array>
+
+#include "numbers/bool16.h"
+
+namespace tablaris {
+
+// The four menu buttons of the header strip, left to right.
+enum class MenuButton { kBestand, kBewerken, kOpties, kHelp };
+
+// FrameHead: the strip across the top of the control with the menu buttons and the version
+// label. Its colour shows whether the control is active.
+class HeaderStrip : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit HeaderStrip(QWidget& control);
+
+  // True: active colour; False: inactive; any other value leaves it.
+  void SetHeaderActive(Bool16 blnActief);
+  bool IsActive() const;
+
+  QPushButton& Button(MenuButton button) { return *buttons_[static_cast<int>(button)]; }
+  // Left edge of a button in the control, in twips: menus pop up from there.
+  static int ButtonLeftTwips(MenuButton button);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::array<QPushButton*, 4> buttons_{};
+};
+
+}  // namespace tablaris

@@ -1,0 +1,84 @@
+#include "view/kind_look.h"
+
+namespace tablaris {
+
+const ColumnLook& LookOf(ColumnKind kind) {
+  static const ColumnLook decision{QColor(), " Beslissingsvariabele ", "",
+                                   " Beslissingsvariabele bij doelfunctie F"};
+  static const ColumnLook slack{QColor(218, 220, 254), " Spelingsvariabele bij <= restricties ",
+                                " Spelingsvariabele bij <= restricties ",
+                                " Spelingsvariabele bij doelfunctie F"};
+  static const ColumnLook surplus{QColor(192, 255, 192), " Surplusvariabele bij >= restricties ",
+                                  " Surplusvariabele bij >= restricties ",
+                                  " Surplusvariabele bij doelfunctie F"};
+  static const ColumnLook artificialGreater{
+      QColor(128, 255, 128), " Kunstmatige variabele bij >= restricties ",
+      " Kunstmatige variabele bij >= restricties ", " Kunstmatige variabele bij doelfunctie F"};
+  static const ColumnLook artificialEqual{
+      QColor(255, 192, 192), " Kunstmatige variabele bij = restricties",
+      " Kunstmatige variabele bij = restricties ", " Kunstmatige variabele bij doelfunctie F"};
+  static const ColumnLook none{QColor(), "", "", ""};
+  switch (kind) {
+    case ColumnKind::kDecision:
+      return decision;
+    case ColumnKind::kSlack:
+      return slack;
+    case ColumnKind::kSurplus:
+      return surplus;
+    case ColumnKind::kArtificialGreater:
+      return artificialGreater;
+    case ColumnKind::kArtificialEqual:
+      return artificialEqual;
+    case ColumnKind::kNone:
+      break;
+  }
+  return none;
+}
+
+const RowLook& LookOf(RowKind kind) {
+  static const RowLook lessEqual{QColor(242, 243, 255),
+                                 " Beslissingsvariabele bij <= restricties "};
+  static const RowLook greaterEqual{QColor(233, 251, 230),
+                                    " Beslissingsvariabele bij >= restricties "};
+  static const RowLook equal{QColor(253, 237, 236), " Beslissingsvariabele bij = restricties "};
+  static const RowLook none{QColor(), ""};
+  switch (kind) {
+    case RowKind::kLessEqual:
+      return lessEqual;
+    case RowKind::kGreaterEqual:
+      return greaterEqual;
+    case RowKind::kEqual:
+      return equal;
+    case RowKind::kNone:
+      break;
+  }
+  return none;
+}
+
+QString BlankedNumber(int n) {
+  return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n);
+}
+
+QString VariableName(ColumnClass variable) {
+  const char* letter = "";
+  switch (variable.kind) {
+    case ColumnKind::kDecision:
+    case ColumnKind::kSlack:
+      letter = "x ";
+      break;
+    case ColumnKind::kSurplus:
+      letter = "s ";
+      break;
+    case ColumnKind::kArtificialGreater:
+      letter = "q ";
+      break;
+    case ColumnKind::kArtificialEqual:
+      letter = "r ";
+      break;
+    case ColumnKind::kNone:
+      return {};
+  }
+  return QLatin1String(letter) + BlankedNumber(variable.number);
+}
+
+}  // namespace tablaris

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "engine/tableau.h"
+
+namespace tablaris {
+
+// How the face shows a variable of each kind: its colour and the tooltips of its header, of
+// its coefficient cells and of its F-row cell. A decision column has no colour of its own: its
+// headers are grid grey and its cells take the colour of their row.
+struct ColumnLook {
+  QColor colour;
+  const char* headerTooltip;  // column header and basis label
+  const char* cellTooltip;    // coefficient cells
+  const char* fRowTooltip;    // F-row cell
+};
+
+const ColumnLook& LookOf(ColumnKind kind);
+
+// The colour and tooltip of the decision-variable cells of a row.
+struct RowLook {
+  QColor colour;
+  const char* tooltip;
+};
+
+const RowLook& LookOf(RowKind kind);
+
+// The variable's name: its letter and the number with a blank before it ("x  3", "s  1").
+QString VariableName(ColumnClass variable);
+
+// The decimal text of n with a blank before it unless it is negative (" 7", "-2").
+QString BlankedNumber(int n);
+
+// Grey of the grid's labels, and of the headers of decision columns.
+inline const QColor kGridGrey{224, 224, 224};
+inline const QColor kPivotRed{255, 0, 0};
+inline constexpr char kPivotTooltip[] = " Pivotelement ";
+
+}  // namespace tablaris

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/cell_entry.h"
+#include "engine/tableau.h"
+
+namespace tablaris {
+
+// Virtual key codes and shift bits as the keyboard reports them.
+constexpr int kKeyTab = 9;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+constexpr int kShiftBit = 1;
+constexpr int kCtrlBit = 2;
+constexpr int kAltBit = 4;
+
+// What a move through the cells asks of the control.
+class NavigationHost {
+ public:
+  virtual ~NavigationHost() = default;
+  // The lost-focus handling of the cell; false when its entry was refused (the refusal mark
+  // is then cleared).
+  virtual bool ValidateLeaving(CellRef cell) = 0;
+  // Focus to txtFocus first, then to the cell, so the cell left runs its lost-focus handling.
+  virtual void GoTo(CellRef cell) = 0;
+  // Focus straight to the cell.
+  virtual void FocusCell(CellRef cell) = 0;
+  virtual void Redraw() = 0;
+  virtual void SyncH() = 0;
+  virtual void SyncV() = 0;
+  virtual void SyncHV() = 0;
+};
+
+// Moves the focus through the cells that matter for entering a problem, in reading order,
+// scrolling the window where the focus would leave it. Sets intKeyCode to 0 for every key it
+// handles; Ctrl+Left and Ctrl+Right become Shift+Tab and Tab.
+void NavigateCells(Tableau& t, NavigationHost& host, const std::string& strNaam, int intIndex,
+                   int& intKeyCode, int& intShift);
+
+}  // namespace tablaris

@@ -1,0 +1,384 @@
+#include "view/tableau_grid.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "numbers/general_number_text.h"
+#include "view/face_style.h"
+#include "view/kind_look.h"
+#include "view/twips.h"
+
+namespace tablaris {
+
+namespace {
+
+// Geometry of the grid, in twips.
+constexpr int kCellLeft = 1920;
+constexpr int kCellPitchX = 1080;
+constexpr int kCellWidth = 1080;
+constexpr int kRowHeight = 255;
+constexpr int kFirstRowTop = 1710;
+constexpr int kRowPitch = 300;
+constexpr int kFRowTop = 1410;
+constexpr int kHeaderTop = 1110;
+constexpr int kColumnNumberTop = 780;
+constexpr int kRlLeft = 7455;
+constexpr int kRowLabelLeft = 195;
+constexpr int kRowLabelWidth = 525;
+constexpr int kBasisLeft = 840;
+constexpr int kBasisWidth = 510;
+constexpr int kFColumnLeft = 1470;
+constexpr int kFColumnWidth = 405;
+constexpr int kColumnNumberWidth = 525;
+
+constexpr std::array<int, TableauGrid::kColumns + 1> kColumnNumberLeft{0,    2220, 3270,
+                                                                       4350, 5430, 6510};
+constexpr std::array<int, TableauGrid::kColumns + 1> kColumnHeaderLeft{0,    1920, 2985,
+                                                                       4065, 5145, 6225};
+constexpr std::array<int, TableauGrid::kColumns + 1> kColumnHeaderWidth{0,    1095, 1110,
+                                                                        1110, 1110, 1095};
+
+constexpr int RowTop(int i) {
+  return kFirstRowTop + kRowPitch * (i - 1);
+}
+constexpr int CellLeft(int j) {
+  return kCellLeft + kCellPitchX * (j - 1);
+}
+constexpr int CoefficientIndex(int i, int j) {
+  return (i - 1) * TableauGrid::kColumns + j;
+}
+
+// Frame lines: x or y, and the span along the other axis.
+struct Line {
+  int at, from, to;
+};
+constexpr Line kVerticalLines[] = {
+    {150, 750, 3930},   {780, 750, 3930},  {1890, 750, 3930}, {7380, 750, 3930}, {8700, 750, 3930},
+    {1410, 1050, 3930}, {3000, 750, 1050}, {4080, 750, 1050}, {5160, 750, 1050}, {6240, 750, 1050}};
+constexpr Line kHorizontalLines[] = {
+    {750, 150, 8700}, {1050, 150, 8700}, {1380, 150, 8700}, {1680, 150, 8700}, {3930, 150, 8700}};
+
+// The narrow bars at the borders of the basis, F and right-hand-side columns.
+constexpr int kBarWidth = 75;
+constexpr int kBarHeight = 2655;
+constexpr struct {
+  const char* name;
+  int left;
+} kBars[] = {{"Command1", 1380}, {"Command2", 750}, {"Command3", 7350}};
+
+const QColor kFCyan{128, 255, 255};
+const QColor kCounterText{0, 128, 0};
+const QColor kCounterBackground{255, 255, 192};
+constexpr char kFTooltip[] = " Doelfunctie die geoptimaliseerd moet worden ";
+constexpr char kFrlTooltip[] = " Waarde van de doelfunctie F ";
+constexpr char kCounterSuffix[] = "-e Simplex-tableau";
+
+// Every write below compares first, so a redraw only touches what changed.
+void SetBackground(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  if (widget.palette().color(role) == colour) return;
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+void SetLabelColour(QLabel& label, const QColor& colour) {
+  SetBackground(label, QPalette::Window, colour);
+}
+
+void SetCellColour(CellBox& cell, const QColor& colour) {
+  SetBackground(cell, QPalette::Base, colour.isValid() ? colour : WindowBackground());
+}
+
+void SetTip(QWidget& widget, const QString& tip) {
+  if (widget.toolTip() != tip) widget.setToolTip(tip);
+}
+
+void SetCellText(CellBox& cell, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (cell.text() != shown) cell.setText(shown);
+}
+
+void Show(QWidget& widget, bool shown) {
+  if (widget.isHidden() == shown) widget.setVisible(shown);
+}
+
+QLabel* MakeLabel(QWidget& parent, const QString& name, const QRect& twips, const QString& caption,
+                  bool italic = false) {
+  auto* label = new QLabel(caption, &parent);
+  label->setObjectName(name);
+  label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  label->setFont(FaceFont(false, italic));
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setLineWidth(1);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAutoFillBackground(true);
+  SetLabelColour(*label, kGridGrey);
+  return label;
+}
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+TableauGrid::TableauGrid(QWidget& parent, CellEvents& events) {
+  CreateLabels(parent);
+  CreateCells(parent, events);
+  CreateBars(parent);
+}
+
+void TableauGrid::CreateCells(QWidget& parent, CellEvents& events) {
+  auto make = [&](CellArray array, int index, const QRect& twips) {
+    auto* cell = new CellBox({array, index}, events, &parent);
+    cell->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    cell->setFont(FaceFont());
+    return cell;
+  };
+  for (int j = 1; j <= kColumns; ++j) {
+    rijF_[j] = make(CellArray::kRijF, j, {CellLeft(j), kFRowTop, kCellWidth, kRowHeight});
+  }
+  for (int i = 1; i <= kRows; ++i) {
+    for (int j = 1; j <= kColumns; ++j) {
+      const int k = CoefficientIndex(i, j);
+      tableau_[k] = make(CellArray::kTableau, k, {CellLeft(j), RowTop(i), kCellWidth, kRowHeight});
+    }
+    rl_[i] = make(CellArray::kRL, i, {kRlLeft, RowTop(i), kCellWidth, kRowHeight});
+  }
+}
+
+void TableauGrid::CreateLabels(QWidget& parent) {
+  for (int j = 1; j <= kColumns; ++j) {
+    lblKLM_[j] = MakeLabel(parent, Indexed("lblKLM", j),
+                           {kColumnNumberLeft[j], kColumnNumberTop, kColumnNumberWidth, kRowHeight},
+                           QStringLiteral("1"));
+    lblKolom_[j] = MakeLabel(parent, Indexed("lblKolom", j),
+                             {kColumnHeaderLeft[j], kHeaderTop, kColumnHeaderWidth[j], kRowHeight},
+                             QStringLiteral("x %1").arg(j));
+  }
+  lblKolom_[0] = MakeLabel(parent, Indexed("lblKolom", 0),
+                           {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, "F", true);
+  lblKolom_[0]->setToolTip(kFTooltip);
+
+  lblRij_[0] = MakeLabel(parent, Indexed("lblRij", 0),
+                         {kRowLabelLeft, kHeaderTop, kRowLabelWidth, kRowHeight}, "Rij ");
+  lblBasis_[0] = MakeLabel(parent, Indexed("lblBasis", 0),
+                           {kBasisLeft, kFRowTop, kBasisWidth, kRowHeight}, "F", true);
+  SetLabelColour(*lblBasis_[0], kFCyan);
+  lblBasis_[0]->setToolTip(kFTooltip);
+  lblRij_F_[0] = MakeLabel(parent, Indexed("lblRij_F", 0),
+                           {kFColumnLeft, kFRowTop, kFColumnWidth, kRowHeight}, "1");
+  for (int i = 1; i <= kRows; ++i) {
+    lblRij_[i] = MakeLabel(parent, Indexed("lblRij", i),
+                           {kRowLabelLeft, RowTop(i), kRowLabelWidth, kRowHeight},
+                           QStringLiteral("Rij %1").arg(i));
+    lblBasis_[i] =
+        MakeLabel(parent, Indexed("lblBasis", i), {kBasisLeft, RowTop(i), kBasisWidth, kRowHeight},
+                  QStringLiteral("x  %1").arg(i));
+    lblRij_F_[i] = MakeLabel(parent, Indexed("lblRij_F", i),
+                             {kFColumnLeft, RowTop(i), kFColumnWidth, kRowHeight}, "0");
+  }
+  MakeLabel(parent, Indexed("lblRL", 0), {kRlLeft, kHeaderTop, kCellWidth, kRowHeight}, "RL");
+  lblFRL_ = MakeLabel(parent, "lblFRL", {kRlLeft, kFRowTop, kCellWidth, kRowHeight}, " 0");
+  lblFRL_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetLabelColour(*lblFRL_, kFCyan);
+  lblFRL_->setToolTip(kFrlTooltip);
+  MakeLabel(parent, "Label1", {kBasisLeft, kHeaderTop, kBasisWidth, kRowHeight}, "Basis");
+  MakeLabel(parent, "Label2", {kBasisLeft, kColumnNumberTop, 1035, kRowHeight}, "Kolom");
+  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight}, "F", true);
+
+  lblNRTableau_ = MakeLabel(parent, "lblNRTableau", {150, 360, 8565, 285},
+                            QStringLiteral("1") + kCounterSuffix);
+  lblNRTableau_->setFont(FaceFont(true));
+  lblNRTableau_->setFrameStyle(QFrame::NoFrame);
+  SetLabelColour(*lblNRTableau_, kCounterBackground);
+  QPalette palette = lblNRTableau_->palette();
+  palette.setColor(QPalette::WindowText, kCounterText);
+  lblNRTableau_->setPalette(palette);
+}
+
+void TableauGrid::CreateBars(QWidget& parent) {
+  for (const auto& bar : kBars) {
+    auto* button = new QPushButton(&parent);
+    button->setObjectName(bar.name);
+    button->setGeometry(TwipsRect(bar.left, kHeaderTop, kBarWidth, kBarHeight));
+    button->setFocusPolicy(Qt::NoFocus);
+  }
+  hScroll_ = new QScrollBar(Qt::Horizontal, &parent);
+  hScroll_->setObjectName("HScroll");
+  hScroll_->setGeometry(TwipsRect(1920, 3810, 5445, 255));
+  vScroll_ = new QScrollBar(Qt::Vertical, &parent);
+  vScroll_->setObjectName("VScroll");
+  vScroll_->setGeometry(TwipsRect(8580, 1710, 255, 2055));
+  for (QScrollBar* bar : {hScroll_, vScroll_}) {
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::ClickFocus);
+    bar->hide();
+  }
+}
+
+CellBox& TableauGrid::Cell(CellRef ref) {
+  switch (ref.array) {
+    case CellArray::kRijF:
+      return RijF(ref.index);
+    case CellArray::kRL:
+      return RL(ref.index);
+    case CellArray::kTableau:
+      break;
+  }
+  return Coefficient(ref.index);
+}
+
+void TableauGrid::PaintLines(QWidget& surface) {
+  QPainter painter(&surface);
+  painter.setPen(QPen(Qt::black, 1));
+  for (const Line& line : kVerticalLines) {
+    const int x = TwipsToPixels(line.at);
+    painter.drawLine(x, TwipsToPixels(line.from), x, TwipsToPixels(line.to));
+  }
+  for (const Line& line : kHorizontalLines) {
+    const int y = TwipsToPixels(line.at);
+    painter.drawLine(TwipsToPixels(line.from), y, TwipsToPixels(line.to), y);
+  }
+}
+
+void TableauGrid::Refresh(const Tableau& t, Bool16 blnInvullen, int firstColumn, int firstRow) {
+  lblNRTableau_->setText(QString::fromStdString(WholeNumberText(t.intTableauNr)) + kCounterSuffix);
+  lblFRL_->setText(QString::fromStdString(t.strFRL));
+  const Window w = ShowWindowShape(t, firstColumn, firstRow);
+  for (int r = w.firstRow; r <= w.lastRow; ++r) {
+    const int i = r - w.firstRow + 1;
+    ShowRow(t, blnInvullen, r, i);
+    for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
+      ShowCell(t, r, c, i, c - w.firstColumn + 1);
+    }
+  }
+  for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
+    ShowColumn(t, blnInvullen, w, c, c - w.firstColumn + 1);
+  }
+  MarkPivot(t, w);
+}
+
+// Which model columns and rows the window holds, with the bars shown or hidden and the
+// cells of absent columns and rows hidden. The position is kept inside the tableau, so no
+// array is ever read beyond it.
+TableauGrid::Window TableauGrid::ShowWindowShape(const Tableau& t, int firstColumn, int firstRow) {
+  const int n = t.UsedColumns();
+  const int m = t.UsedRows();
+  Window w{1, std::min(n, kColumns), 1, std::min(m, kRows)};
+  Show(*hScroll_, n > kColumns);
+  Show(*vScroll_, n > kColumns && m > kRows);
+  if (n > kColumns) {
+    w.firstColumn = std::clamp(firstColumn, 1, n - kColumns + 1);
+    w.lastColumn = w.firstColumn + kColumns - 1;
+    if (m > kRows) {
+      w.firstRow = std::clamp(firstRow, 1, m - kRows + 1);
+      w.lastRow = w.firstRow + kRows - 1;
+    }
+  }
+  for (int j = n + 1; j <= kColumns; ++j)
+    HideColumn(j);
+  for (int i = m + 1; i <= kRows; ++i)
+    HideRow(i);
+  return w;
+}
+
+void TableauGrid::HideColumn(int j) {
+  Show(*lblKolom_[j], false);
+  Show(*lblKLM_[j], false);
+  Show(*rijF_[j], false);
+  for (int i = 1; i <= kRows; ++i)
+    Show(*tableau_[CoefficientIndex(i, j)], false);
+}
+
+void TableauGrid::HideRow(int i) {
+  Show(*lblRij_[i], false);
+  Show(*lblBasis_[i], false);
+  Show(*lblRij_F_[i], false);
+  for (int j = 1; j <= kColumns; ++j)
+    Show(*tableau_[CoefficientIndex(i, j)], false);
+  Show(*rl_[i], false);
+}
+
+void TableauGrid::ShowRow(const Tableau& t, Bool16 blnInvullen, int r, int i) {
+  Show(*lblRij_[i], true);
+  lblRij_[i]->setText(BlankedNumber(r) + QStringLiteral("  "));
+  Show(*lblBasis_[i], true);
+  Show(*lblRij_F_[i], true);
+  lblRij_F_[i]->setText(QStringLiteral("0"));
+
+  // A basis column outside the tableau (a file can hold one) leaves the label as it was.
+  const ColumnClass basis = t.ClassifyColumn(t.intBasis[r]);
+  CellBox& rl = *rl_[i];
+  if (basis.kind != ColumnKind::kNone) {
+    const ColumnLook& look = LookOf(basis.kind);
+    QLabel& label = *lblBasis_[i];
+    SetLabelColour(label, look.colour.isValid() ? look.colour : WindowBackground());
+    label.setText(VariableName(basis));
+    SetTip(label, look.headerTooltip);
+    SetCellColour(rl, look.colour);
+  }
+  Show(rl, true);
+  SetCellText(rl, t.strRL[r]);
+  rl.setReadOnly(blnInvullen != kTrue);
+}
+
+void TableauGrid::ShowCell(const Tableau& t, int r, int c, int i, int j) {
+  Show(*lblKolom_[j], true);
+  Show(*lblKLM_[j], true);
+  lblKLM_[j]->setText(BlankedNumber(c));
+  CellBox& f = *rijF_[j];
+  Show(f, true);
+  SetCellText(f, t.strRij_F[c]);
+  f.setReadOnly(true);
+
+  CellBox& cell = *tableau_[CoefficientIndex(i, j)];
+  Show(cell, true);
+  SetCellText(cell, t.strTableau[r][c]);
+  cell.setReadOnly(true);
+  const ColumnKind kind = t.ClassifyColumn(c).kind;
+  if (kind == ColumnKind::kDecision) {
+    const RowLook& look = LookOf(t.ClassifyRow(r));
+    SetCellColour(cell, look.colour);
+    SetTip(cell, look.tooltip);
+  } else {
+    const ColumnLook& look = LookOf(kind);
+    SetCellColour(cell, look.colour);
+    SetTip(cell, look.cellTooltip);
+  }
+}
+
+void TableauGrid::ShowColumn(const Tableau& t, Bool16 blnInvullen, const Window& w, int c, int j) {
+  const ColumnClass column = t.ClassifyColumn(c);
+  const ColumnLook& look = LookOf(column.kind);
+  const bool decision = column.kind == ColumnKind::kDecision;
+  const QColor headerColour = decision ? kGridGrey : look.colour;
+  QLabel& header = *lblKolom_[j];
+  Show(header, true);
+  Show(*lblKLM_[j], true);
+  header.setText(VariableName(column));
+  SetTip(header, look.headerTooltip);
+  SetLabelColour(header, headerColour);
+  SetLabelColour(*lblKLM_[j], headerColour);
+  CellBox& f = *rijF_[j];
+  SetCellColour(f, look.colour);
+  SetTip(f, look.fRowTooltip);
+  if (!decision) return;
+  const bool open = blnInvullen == kTrue;
+  f.setReadOnly(!open);
+  for (int r = w.firstRow; r <= w.lastRow; ++r) {
+    tableau_[CoefficientIndex(r - w.firstRow + 1, j)]->setReadOnly(!open);
+  }
+}
+
+void TableauGrid::MarkPivot(const Tableau& t, const Window& w) {
+  const int r = t.intPivotRij;
+  const int c = t.intPivotKolom;
+  if (r < w.firstRow || r > w.lastRow || c < w.firstColumn || c > w.lastColumn) return;
+  CellBox& cell = *tableau_[CoefficientIndex(r - w.firstRow + 1, c - w.firstColumn + 1)];
+  SetCellColour(cell, kPivotRed);
+  SetTip(cell, kPivotTooltip);
+}
+
+}  // namespace tablaris
