@@ -116,13 +116,7 @@ class Varoctrl::ModalScope {
   ~ModalScope() {
     control_.setEnabled(true);
     if (!focus_) return;
-    ++control_.quiet_;
-    focus_->setFocus(Qt::OtherFocusReason);
-    // The window manager gives the window back its activation a moment later; the handlers
-    // that run on next (a refusal taking the focus back, a move to the next cell) need it now.
-    QWidget* window = control_.window();
-    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
-    --control_.quiet_;
+    control_.FocusQuietly(*focus_);
     control_.SetHeaderActive(kTrue);
   }
   ModalScope(const ModalScope&) = delete;
@@ -566,6 +560,10 @@ void Varoctrl::SetHeaderActive(Bool16 blnActief) {
 void Varoctrl::FocusQuietly(QWidget& widget) {
   ++quiet_;
   widget.setFocus(Qt::OtherFocusReason);
+  // After a modal window the window manager gives the control's window its activation back a
+  // moment later; the handlers that run on next (a refusal taking the focus back, a move to
+  // the next cell) need the focus now.
+  if (!window()->isActiveWindow()) QApplication::setActiveWindow(window());
   --quiet_;
 }
 

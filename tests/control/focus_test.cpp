@@ -74,6 +74,16 @@ TEST_F(FocusTest, AMenuButtonLeavesTheCellBeingEditedFirst) {
   EXPECT_EQ(closer.messages, std::vector<std::string>{"Invoerfout!"});
 }
 
+TEST_F(FocusTest, ARefusedEntryKeepsTheFocusWhenItIsLeftForAnotherWidget) {
+  ModalCloser closer;
+  Type(rl(2), "1/0");
+  QTest::mouseClick(other_, Qt::LeftButton);
+  EXPECT_EQ(closer.messages, std::vector<std::string>{"Invoerfout!"});
+  EXPECT_EQ(focus(), &rl(2));
+  EXPECT_EQ(rl(2).selectedText(), "1/0");
+  EXPECT_EQ(StripColour(control()), kActive);
+}
+
 TEST_F(FocusTest, AltLettersAreTheControlsKeysNotTheButtonsMnemonics) {
   ClickInto(cell(1));
   QSignalSpy clicks(&control().Header().Button(MenuButton::kBestand), &QPushButton::clicked);
