@@ -459,9 +459,10 @@ bool Varoctrl::KeyPressed(const QKeyEvent& event) {
   }
   int keyCode = VirtualKey(event.key());
   UserControl_KeyDown(keyCode, shift);
-  int keyAscii = KeyAscii(event);
+  const int typed = KeyAscii(event);
+  int keyAscii = typed;
   if (keyAscii != 0) UserControl_KeyPress(keyAscii);
-  return keyCode == 0 || (KeyAscii(event) != 0 && keyAscii == 0);
+  return keyCode == 0 || (typed != 0 && keyAscii == 0);
 }
 
 void Varoctrl::UserControl_KeyDown(int& keyCode, int shift) {

@@ -1,12 +1,11 @@
 #include "engine/cell_entry.h"
 
+#include "engine/common_steps.h"
 #include "numbers/expression_evaluator.h"
 
 namespace tablaris {
 
 namespace {
-
-constexpr int kGridColumns = 5;
 
 bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
@@ -54,8 +53,8 @@ ModelCell ModelCellOf(const Tableau& t, CellRef cell) {
       m.column = t.intEersteKolom + k;
       break;
     case CellArray::kTableau:
-      m.row = t.intEersteRij + k / kGridColumns;
-      m.column = t.intEersteKolom + k % kGridColumns;
+      m.row = t.intEersteRij + k / kVisibleColumns;
+      m.column = t.intEersteKolom + k % kVisibleColumns;
       break;
     case CellArray::kRL:
       m.row = t.intEersteRij + k;

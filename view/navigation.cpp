@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "engine/common_steps.h"
+
 namespace tablaris {
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 7;
+constexpr int kColumns = kVisibleColumns;
+constexpr int kRows = kVisibleRows;
 constexpr int kLastRowFirstCell = (kRows - 1) * kColumns + 1;
 
 std::optional<CellArray> ArrayNamed(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <array>
 
+#include "engine/common_steps.h"
 #include "engine/tableau.h"
 #include "view/cell_box.h"
 
@@ -15,8 +16,8 @@ namespace tablaris {
 // the two scroll bars and the static bars. Refresh writes the visible window from the model.
 class TableauGrid {
  public:
-  static constexpr int kColumns = 5;
-  static constexpr int kRows = 7;
+  static constexpr int kColumns = kVisibleColumns;
+  static constexpr int kRows = kVisibleRows;
 
   TableauGrid(QWidget& parent, CellEvents& events);
 
