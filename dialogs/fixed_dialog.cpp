@@ -1,0 +1,87 @@
+#include "dialogs/fixed_dialog.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "view/face_style.h"
+#include "view/twips.h"
+
+namespace tablaris {
+
+namespace {
+
+// txtFocus: a tiny borderless box in the top left corner.
+constexpr int kFocusBoxLeft = 0;
+constexpr int kFocusBoxTop = 0;
+constexpr int kFocusBoxWidth = 45;
+constexpr int kFocusBoxHeight = 45;
+
+}  // namespace
+
+FixedDialog::FixedDialog(QWidget* owner, const char* name, const char* caption,
+                         int clientWidthTwips, int clientHeightTwips)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(name);
+  setWindowTitle(QString::fromUtf8(caption));
+  setModal(true);
+  setFont(FaceFont());
+  setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+
+  txtFocus_ = new QLineEdit(this);
+  txtFocus_->setObjectName("txtFocus");
+  txtFocus_->setFrame(false);
+  txtFocus_->setGeometry(TwipsRect(kFocusBoxLeft, kFocusBoxTop, kFocusBoxWidth, kFocusBoxHeight));
+  connect(txtFocus_, &QLineEdit::textChanged, txtFocus_, [this] {
+    if (!txtFocus_->text().isEmpty()) txtFocus_->clear();
+  });
+}
+
+QPushButton* FixedDialog::AddButton(const char* name, const char* caption, int left, int top,
+                                    int width, int height) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setGeometry(TwipsRect(left, top, width, height));
+  return button;
+}
+
+void FixedDialog::PassFocusOn(QWidget& widget) {
+  widget.installEventFilter(this);
+}
+
+void FixedDialog::FocusTxtFocus() {
+  txtFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+bool FixedDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FocusTxtFocus();
+  return QDialog::event(event);
+}
+
+bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched != txtFocus_) FocusTxtFocus();
+  return QDialog::eventFilter(watched, event);
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
+  // QDialog would reject on Escape and press a default button on Enter.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FocusTxtFocus();
+}
+
+}  // namespace tablaris

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace tablaris {
+
+// A spin control: a vertical scroll bar only as tall as its two arrows, whose top end is the
+// highest value, so the upper arrow counts up. The bar itself runs over the negated counts.
+class ReversedSpin : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  ReversedSpin(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+  int Value() const { return -value(); }
+  int Top() const { return -minimum(); }
+  int Bottom() const { return -maximum(); }
+
+  // Each of these may move the value into the new range, and then reports the change.
+  void SetValue(int count);
+  void SetTop(int highest);
+  void SetBottom(int lowest);
+  void SetSteps(int small, int page);
+
+ signals:
+  void countChanged(int count);
+};
+
+}  // namespace tablaris
