@@ -3,14 +3,22 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 
+#include "control/dropped_input.h"
+#include "control/dutch_toolkit_texts.h"
+#include "control/file_chooser.h"
+#include "control/menus.h"
 #include "dialogs/frmFoutmelding.h"
 #include "dialogs/frmMelding.h"
+#include "engine/commands.h"
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
+#include "engine/fill_in_mode.h"
+#include "engine/pivot_search.h"
 #include "engine/steady_pause.h"
 #include "numbers/general_number_text.h"
 #include "view/face_style.h"
@@ -34,15 +42,43 @@ constexpr char kFooterNotice[] = "Tablaris \u2013 de simplexmethode stap voor st
 const char* const kFocusKeepingButtons[] = {"cmd_Bestand", "cmd_Bewerken", "cmd_Opties", "cmd_Help",
                                             "cmdSluiten",  "cmdReset",     "cmdKopieren"};
 
+// Where each menu pops up when its button is clicked, in twips of the control.
+constexpr int kPopUpTop = 285;
+constexpr int PopUpLeftOnClick(MenuButton button) {
+  switch (button) {
+    case MenuButton::kBestand:
+      return 105;
+    case MenuButton::kBewerken:
+      return 1200;
+    case MenuButton::kOpties:
+      return 2530;
+    case MenuButton::kHelp:
+      break;
+  }
+  return 3645;
+}
+// By its Alt key a menu pops up a little right of its button's left edge.
+constexpr int kPopUpRightOfButton = 60;
+
+// The engine's commands behind the menu items.
 constexpr struct {
-  MenuItem item;
   const char* name;
-  const char* caption;
-} kActions[] = {
-    {MenuItem::kInvullen, "mnu_Tableau_Invullen", "&Invullen"},
-    {MenuItem::kInvullenAfsluiten, "mnu_Tableau_Invullen_Afsluiten", "Invullen a&fsluiten"},
-    {MenuItem::kBreuken, "mnu_Breuken", "&Breuken"},
-    {MenuItem::kGrafiek, "mnu_Grafiek", "&Grafisch"},
+  void (*run)(EngineContext&);
+} kEngineCommands[] = {
+    {"mnu_Nieuw_Simplex", mnu_Nieuw_Simplex_Click},
+    {"mnu_Nieuw_Big_M", mnu_Nieuw_Big_M_Click},
+    {"mnu_Openen", mnu_Openen_Click},
+    {"mnu_Tableau_Opslaan_Als", mnu_Tableau_Opslaan_Als_Click},
+    {"mnu_Tableau_Invullen", mnu_Tableau_Invullen_Click},
+    {"mnu_Tableau_Invullen_Afsluiten", mnu_Tableau_Invullen_Afsluiten_Click},
+    {"mnu_Pivot_element", mnu_Pivot_element_Click},
+    {"mnu_Basisoplossing", mnu_Basisoplossing_Click},
+    {"mnu_Kolommen_Normeren", mnu_Kolommen_Normeren_Click},
+    {"mnu_Kolommen_vegen", mnu_Kolommen_vegen_Click},
+    {"mnu_Automatisch_vegen", mnu_Automatisch_vegen_Click},
+    {"mnu_optimaliseren", mnu_optimaliseren_Click},
+    {"mnu_Reset", mnu_Reset_Click},
+    {"mnu_Breuken", mnu_Breuken_Click},
 };
 
 // The keys the control's handlers know, as virtual key codes; letters and digits keep their
@@ -94,6 +130,19 @@ bool IsAltMenuKey(int keyCode, int shift) {
          (keyCode == kKeyB || keyCode == kKeyW || keyCode == kKeyO || keyCode == kKeyH);
 }
 
+MenuButton MenuOfKey(int keyCode) {
+  switch (keyCode) {
+    case kKeyB:
+      return MenuButton::kBestand;
+    case kKeyW:
+      return MenuButton::kBewerken;
+    case kKeyO:
+      return MenuButton::kOpties;
+    default:
+      return MenuButton::kHelp;
+  }
+}
+
 // intInvoerFout: one for the thread, as the model is.
 int& InvoerFoutFlag() {
   thread_local int flag = 0;
@@ -142,19 +191,13 @@ Varoctrl::Varoctrl(QWidget* parent) : QWidget(parent), context_{SharedTableau(),
   grid_ = std::make_unique<TableauGrid>(*this, cellEvents);
   header_ = new HeaderStrip(*this);
   CreateFooter();
-  CreateActions();
+  UseDutchToolkitTexts();
+  menus_ = std::make_unique<ControlMenus>(*this);
+  popUp_ = [this](QMenu& menu, QPoint at) { menu.exec(mapToGlobal(at)); };
+  ConnectMenus();
   ConnectScrollBars();
   WatchKeys();
   connect(header_, &HeaderStrip::clicked, this, [this] { FrameHead_Click(); });
-  // A menu button passes the focus on, so a cell being edited is left first; a refused entry
-  // keeps the focus, and the click then does nothing. The menus come with the commands.
-  for (MenuButton button :
-       {MenuButton::kBestand, MenuButton::kBewerken, MenuButton::kOpties, MenuButton::kHelp}) {
-    QPushButton* pushButton = &header_->Button(button);
-    connect(pushButton, &QPushButton::clicked, this, [this, pushButton] {
-      if (QApplication::focusWidget() == pushButton) FocusTxtFocus();
-    });
-  }
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
 
@@ -206,13 +249,51 @@ void Varoctrl::CreateFooter() {
   footer_->setPalette(palette);
 }
 
-void Varoctrl::CreateActions() {
-  for (const auto& item : kActions) {
-    auto* action = new QAction(QString::fromUtf8(item.caption), this);
-    action->setObjectName(item.name);
-    action->setCheckable(true);
-    actions_[static_cast<std::size_t>(item.item)] = action;
+QAction& Varoctrl::Action(MenuItem item) {
+  return menus_->Item(item);
+}
+
+void Varoctrl::ConnectMenus() {
+  for (MenuButton button :
+       {MenuButton::kBestand, MenuButton::kBewerken, MenuButton::kOpties, MenuButton::kHelp}) {
+    connect(&header_->Button(button), &QPushButton::clicked, this,
+            [this, button] { cmd_Click(button); });
   }
+  for (const auto& command : kEngineCommands) {
+    QAction& action = *menus_->Item(QString::fromUtf8(command.name));
+    RunCommand(action, [this, run = command.run] { run(context_); });
+  }
+  RunCommand(*menus_->Item(QStringLiteral("mnu_Grafiek")), [this] { mnu_Grafiek_Click(); });
+  RunCommand(*menus_->Item(QStringLiteral("mnu_About")), [this] { mnu_About_Click(); });
+}
+
+void Varoctrl::RunCommand(QAction& action, const std::function<void()>& command) {
+  connect(&action, &QAction::triggered, this, [&action, command] {
+    // The handlers own the check marks: Qt's own toggle on triggering is undone first.
+    if (action.isCheckable()) action.setChecked(!action.isChecked());
+    command();
+  });
+}
+
+// A menu button passes the focus on before its menu opens, so a cell being edited is left
+// and validated first; a refused entry keeps the focus, and the click does nothing more.
+void Varoctrl::cmd_Click(MenuButton button) {
+  if (QApplication::focusWidget() != &header_->Button(button)) return;
+  FocusTxtFocus();
+  if (button == MenuButton::kHelp) ProcessPendingEvents();
+  PopUpMenu(button, PopUpLeftOnClick(button));
+  if (button == MenuButton::kHelp) FocusTxtFocus();
+}
+
+void Varoctrl::PopUpMenu(MenuButton button, int xTwips) {
+  popUp_(menus_->Menu(button), TwipsPoint(xTwips, kPopUpTop));
+}
+
+void Varoctrl::mnu_About_Click() {
+  FocusTxtFocus();
+  ProcessPendingEvents();
+  ShowAboutBox();
+  FocusTxtFocus();
 }
 
 void Varoctrl::ConnectScrollBars() {
@@ -250,29 +331,35 @@ QWidget* Varoctrl::Owner() {
   return window() == this ? nullptr : window();
 }
 
-void Varoctrl::ShowfrmMelding() {
+// Every window is made when shown and gone when closed, so none keeps state between showings.
+template <typename Window, typename... Args>
+void Varoctrl::ShowModal(Args&... args) {
   ModalScope scope(*this);
-  frmMelding window(context_.tableau, Owner());
+  Window window(args..., Owner());
   window.exec();
+}
+
+void Varoctrl::ShowfrmMelding() {
+  ShowModal<frmMelding>(context_.tableau);
 }
 
 void Varoctrl::ShowfrmFoutmelding() {
-  ModalScope scope(*this);
-  frmFoutmelding window(context_.tableau, Owner());
-  window.exec();
+  ShowModal<frmFoutmelding>(context_.tableau);
 }
 
-// The windows and dialogs of the commands come with the commands' menus.
 void Varoctrl::ShowfrmPivotelement() {}
 void Varoctrl::ShowBasisOplossing() {}
 void Varoctrl::ShowNewProblemDialog(ProblemKind) {}
 void Varoctrl::ShowColumnDialog(ColumnDialog) {}
-std::optional<std::string> Varoctrl::ChooseFile(const FileDialogRequest&) {
-  return {};
+void Varoctrl::ShowAboutBox() {}
+
+std::optional<std::string> Varoctrl::ChooseFile(const FileDialogRequest& request) {
+  ModalScope scope(*this);
+  return ChooseFileWithDialog(request, Owner());
 }
 
 bool Varoctrl::IsMenuChecked(MenuItem item) const {
-  return actions_[static_cast<std::size_t>(item)]->isChecked();
+  return menus_->Item(item).isChecked();
 }
 
 void Varoctrl::SetMenuChecked(MenuItem item, bool checked) {
@@ -322,6 +409,7 @@ void Varoctrl::ProcessPendingEvents() {
 
 void Varoctrl::PauseOneSecond() {
   PauseOnSteadyClock(kStepPause);
+  DropPendingInput();
 }
 
 // ---- Cells ----
@@ -468,9 +556,13 @@ bool Varoctrl::KeyPressed(const QKeyEvent& event) {
 void Varoctrl::UserControl_KeyDown(int& keyCode, int shift) {
   txtFocus_->clear();
   if (IsAltMenuKey(keyCode, shift)) {
-    // The menus themselves come with the commands.
-    FocusTxtFocus();
+    const MenuButton button = MenuOfKey(keyCode);
     keyCode = 0;
+    FocusTxtFocus();
+    // The focus stays in a cell whose entry was refused; the menu then stays closed.
+    if (QApplication::focusWidget() != txtFocus_) return;
+    PopUpMenu(button, HeaderStrip::ButtonLeftTwips(button) + kPopUpRightOfButton);
+    return;
   }
   CellBox* cell = FocusedCell();
   if (!cell) return;

@@ -1,23 +1,26 @@
 #pragma once
 
 #include <QAction>
+#include <QPoint>
 #include <QWidget>
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/engine_context.h"
 #include "engine/tableau_file.h"
 #include "view/cell_box.h"
+#include "view/header_strip.h"
 #include "view/navigation.h"
 
 class QLabel;
+class QMenu;
 class QScrollBar;
 
 namespace tablaris {
 
+class ControlMenus;
 class FocusBox;
-class HeaderStrip;
 class TableauGrid;
 
 // The control: a fixed face of 9000 x 4440 twips over the tableau shared by every control of
@@ -44,7 +47,16 @@ class Varoctrl : public QWidget, public Face, private CellEvents, private Naviga
   FocusBox& TxtTab() { return *txtTab_; }
   FocusBox& TxtShiftTab() { return *txtShiftTab_; }
   QLabel& Footer() { return *footer_; }
-  QAction& Action(MenuItem item) { return *actions_[static_cast<std::size_t>(item)]; }
+  ControlMenus& Menus() { return *menus_; }
+  QAction& Action(MenuItem item);
+
+  // How a menu pops up: at a point of the control, in pixels, returning when it has closed.
+  // Tests put their own here.
+  using MenuPopUp = std::function<void(QMenu& menu, QPoint at)>;
+  void SetMenuPopUp(MenuPopUp popUp) { popUp_ = std::move(popUp); }
+
+  // The windows a host page may show.
+  void ShowAboutBox();
 
   // The members the focus handling keeps.
   const std::string& VerlatenCel() const { return strVerlatenCel_; }
@@ -90,7 +102,13 @@ class Varoctrl : public QWidget, public Face, private CellEvents, private Naviga
 
   void CreateFocusBoxes();
   void CreateFooter();
-  void CreateActions();
+  void ConnectMenus();
+  void RunCommand(QAction& action, const std::function<void()>& command);
+  void cmd_Click(MenuButton button);
+  void PopUpMenu(MenuButton button, int xTwips);
+  void mnu_About_Click();
+  template <typename Window, typename... Args>
+  void ShowModal(Args&... args);
   void ConnectScrollBars();
   void WatchKeys();
 
@@ -139,7 +157,8 @@ class Varoctrl : public QWidget, public Face, private CellEvents, private Naviga
   FocusBox* txtTab_ = nullptr;
   FocusBox* txtShiftTab_ = nullptr;
   QLabel* footer_ = nullptr;
-  std::array<QAction*, 4> actions_{};
+  std::unique_ptr<ControlMenus> menus_;
+  MenuPopUp popUp_;
 
   std::string strVerlatenCel_;
   int intVerlatenIndex_ = -1;

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,26 +25,45 @@
 
 namespace tablaris {
 
-// Closes every modal window as soon as it shows and keeps the text of its message.
+// Handles every modal window as soon as it shows: the next of the planned steps, or else
+// OK. Keeps the name of every window and the text of every message.
 class ModalCloser : public QObject {
  public:
+  using Step = std::function<void(QDialog&)>;
+
   ModalCloser() { qApp->installEventFilter(this); }
   ~ModalCloser() override { qApp->removeEventFilter(this); }
 
+  std::vector<std::string> windows;
   std::vector<std::string> messages;
+  std::deque<Step> plan;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (dialog && event->type() == QEvent::Show && dialog->isModal()) {
       QTimer::singleShot(0, dialog, [this, dialog] {
+        windows.push_back(dialog->objectName().toStdString());
         const auto* label = dialog->findChild<QLabel*>("lblMelding");
         messages.push_back(label ? label->text().toStdString() : std::string());
-        dialog->accept();
+        if (plan.empty()) {
+          dialog->accept();
+          return;
+        }
+        const Step step = std::move(plan.front());
+        plan.pop_front();
+        step(*dialog);
       });
     }
     return false;
   }
+};
+
+// Where a menu popped up, in pixels of the control.
+struct PopUpRecord {
+  std::string menu;
+  QPoint at;
+  bool operator==(const PopUpRecord& other) const { return menu == other.menu && at == other.at; }
 };
 
 // One control in a window of its own, on a fresh model.
@@ -51,6 +73,10 @@ class ControlTest : public ::testing::Test {
     SharedTableau() = Tableau{};
     window_ = std::make_unique<QWidget>();
     control_ = new Varoctrl(window_.get());
+    // A menu that really popped up would wait for the learner; this one records and closes.
+    control_->SetMenuPopUp([this](QMenu& menu, QPoint at) {
+      popUps_.push_back({menu.objectName().toStdString(), at});
+    });
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
@@ -102,6 +128,7 @@ class ControlTest : public ::testing::Test {
 
   std::unique_ptr<QWidget> window_;
   Varoctrl* control_ = nullptr;
+  std::vector<PopUpRecord> popUps_;
 };
 
 }  // namespace tablaris

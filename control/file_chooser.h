@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/face.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace tablaris {
+
+// The common file dialog as the tableau commands ask for it: Qt's own dialog, so that it
+// looks and behaves alike everywhere. Save As asks before it replaces a file; Open takes the
+// name of a missing file too, so that reading it reports what is wrong.
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+
+// Shows the dialog modally; the chosen path, or nothing when the learner cancelled.
+std::optional<std::string> ChooseFileWithDialog(const FileDialogRequest& request, QWidget* owner);
+
+}  // namespace tablaris

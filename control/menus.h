@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "engine/face.h"
+#include "view/header_strip.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tablaris {
+
+// The four pop-up menus of the header's buttons. They are never shown as a bar; every item is
+// an action named as its menu control, so that handlers, tests and scripts find it by name.
+class ControlMenus {
+ public:
+  explicit ControlMenus(QWidget& owner);
+  ~ControlMenus();
+  ControlMenus(const ControlMenus&) = delete;
+  ControlMenus& operator=(const ControlMenus&) = delete;
+
+  QMenu& Menu(MenuButton button) const { return *menus_[static_cast<std::size_t>(button)]; }
+  // The item of that name, or nullptr.
+  QAction* Item(const QString& name) const;
+  QAction& Item(MenuItem item) const;
+  // Every item that runs a command, submenus and separators left out.
+  const std::vector<QAction*>& Commands() const { return commands_; }
+
+ private:
+  std::array<QMenu*, 4> menus_{};
+  std::vector<QAction*> commands_;
+};
+
+}  // namespace tablaris

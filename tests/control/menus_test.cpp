@@ -1,0 +1,355 @@
+// The four pop-up menus: their items and states, where they pop up, and the commands behind
+// them, driven as the learner drives them.
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "control/file_chooser.h"
+#include "control/menus.h"
+#include "engine/messages.h"
+#include "engine/tableau_file.h"
+#include "tests/control/control_fixture.h"
+#include "view/twips.h"
+
+namespace tablaris {
+namespace {
+
+// A menu as lines "name caption", separators as "name -", submenu items indented.
+void Describe(const QMenu& menu, const std::string& indent, std::vector<std::string>& lines) {
+  for (const QAction* action : menu.actions()) {
+    const std::string name = action->objectName().toStdString();
+    lines.push_back(indent + name + " " +
+                    (action->isSeparator() ? std::string("-") : action->text().toStdString()));
+    EXPECT_TRUE(action->shortcut().isEmpty()) << name;
+    if (action->menu()) Describe(*action->menu(), indent + "  ", lines);
+  }
+}
+
+std::vector<std::string> Described(const QMenu& menu) {
+  std::vector<std::string> lines;
+  Describe(menu, "", lines);
+  return lines;
+}
+
+TEST_F(ControlTest, EveryMenuHoldsItsItemsInOrder) {
+  ControlMenus& menus = control().Menus();
+  EXPECT_EQ(
+      Described(menus.Menu(MenuButton::kBestand)),
+      (std::vector<std::string>{
+          "mnu_Nieuw &Nieuw", "  mnu_Nieuw_Simplex De &Standaard Simplex-methode",
+          "  mnu_Nieuw_Big_M De '&Big-M'-methode", "separator5 -", "mnu_Openen &Openen",
+          "mnu_Tableau_Opslaan_Als Opslaan &als ...", "Separator6 -",
+          "mnu_Tableau_Invullen &Invullen", "mnu_Tableau_Invullen_Afsluiten Invullen a&fsluiten"}));
+  EXPECT_EQ(
+      Described(menus.Menu(MenuButton::kBewerken)),
+      (std::vector<std::string>{
+          "mnu_Pivot_element &Pivot-element opvragen",
+          "mnu_Basisoplossing &Basisoplossing opvragen", "separator4 -",
+          "mnu_Kolommen_Normeren Kolommen &Normeren", "mnu_Kolommen_vegen Kolom &Vegen met een rij",
+          "separator3(2) -", "mnu_Automatisch_vegen &Automatisch vegen (stap voor stap)",
+          "mnu_optimaliseren &Optimaliseren", "separator7(2) -", "mnu_Reset &Reset"}));
+  EXPECT_EQ(Described(menus.Menu(MenuButton::kOpties)),
+            (std::vector<std::string>{"mnu_Breuken &Breuken", "mnu_Grafiek &Grafisch"}));
+  EXPECT_EQ(Described(menus.Menu(MenuButton::kHelp)),
+            (std::vector<std::string>{"mnu_About &Info"}));
+}
+
+// The four items with a state: checked and enabled.
+struct ItemStates {
+  bool invullen, invullenEnabled, afsluiten, afsluitenEnabled, breuken, grafiek, grafiekEnabled;
+  bool operator==(const ItemStates& o) const {
+    return std::tie(invullen, invullenEnabled, afsluiten, afsluitenEnabled, breuken, grafiek,
+                    grafiekEnabled) == std::tie(o.invullen, o.invullenEnabled, o.afsluiten,
+                                                o.afsluitenEnabled, o.breuken, o.grafiek,
+                                                o.grafiekEnabled);
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const ItemStates& s) {
+  return out << "Invullen " << s.invullen << "/" << s.invullenEnabled << ", afsluiten "
+             << s.afsluiten << "/" << s.afsluitenEnabled << ", breuken " << s.breuken
+             << ", grafiek " << s.grafiek << "/" << s.grafiekEnabled;
+}
+
+constexpr ItemStates kFillingIn{true, true, false, true, false, false, true};
+constexpr ItemStates kSwept{false, false, true, false, false, false, true};
+
+class MenuTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  ItemStates States() {
+    auto item = [this](MenuItem i) -> QAction& { return control().Action(i); };
+    return {item(MenuItem::kInvullen).isChecked(),
+            item(MenuItem::kInvullen).isEnabled(),
+            item(MenuItem::kInvullenAfsluiten).isChecked(),
+            item(MenuItem::kInvullenAfsluiten).isEnabled(),
+            item(MenuItem::kBreuken).isChecked(),
+            item(MenuItem::kGrafiek).isChecked(),
+            item(MenuItem::kGrafiek).isEnabled()};
+  }
+
+  QAction& Item(const char* name) {
+    QAction* action = control().Menus().Item(QString::fromUtf8(name));
+    EXPECT_NE(action, nullptr) << name;
+    return *action;
+  }
+  void Choose(const char* name) { Item(name).trigger(); }
+
+  // max 3x1 + 2x2, x1 + x2 <= 4, x1 + 3x2 <= 6: F = 12 after one sweep.
+  void WorkedExample() {
+    NewProblem(2, 2);
+    ApplyText(ParameterText::kDLfunctie, " -3, -2");
+    ApplyText(ParameterText::kKleinerGelijkVglen, " 1, 1, 1, 3");
+    ApplyText(ParameterText::kRL, " 4, 6");
+  }
+
+  std::string Path(const char* name) { return folder_.filePath(name).toStdString(); }
+
+  // The file dialog's step: the learner types the path and presses the dialog's button. A
+  // dialog still open after that (a question answered No) is cancelled.
+  static ModalCloser::Step TypePath(const std::string& path) {
+    return [path](QDialog& dialog) {
+      auto& files = dynamic_cast<QFileDialog&>(dialog);
+      files.selectFile(QString::fromStdString(path));
+      dialog.accept();  // the file dialog's own accept: it may ask first
+      if (files.isVisible()) files.reject();
+    };
+  }
+  ModalCloser::Step Answer(QMessageBox::StandardButton button) {
+    return [this, button](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      questions_.push_back(box.text().toStdString());
+      box.button(button)->click();
+    };
+  }
+
+  QTemporaryDir folder_;
+  ModalCloser closer_;
+  std::vector<std::string> questions_;
+};
+
+TEST_F(MenuTest, TheItemStatesFollowFillingInSweepingAndReset) {
+  EXPECT_EQ(States(), kFillingIn);
+  WorkedExample();
+  Choose("mnu_optimaliseren");
+  EXPECT_EQ(States(), kSwept);
+  EXPECT_FALSE(Item("mnu_Tableau_Invullen").isEnabled());
+  Choose("mnu_Reset");
+  EXPECT_EQ(States(), kFillingIn);
+  Choose("mnu_Tableau_Invullen_Afsluiten");
+  EXPECT_EQ(States(), (ItemStates{false, true, true, true, false, false, true}));
+  Choose("mnu_Tableau_Invullen");
+  EXPECT_EQ(States(), kFillingIn);
+  NewProblem(3, 2);
+  EXPECT_FALSE(Item("mnu_Grafiek").isEnabled());
+}
+
+TEST_F(MenuTest, OpeningAFileSetsTheStatesOfItsTableau) {
+  WorkedExample();
+  const auto write = [this](std::int16_t number, Bool16 fractions, const char* name) {
+    Tableau copy = model();
+    copy.intTableauNr = number;
+    copy.blnBreuken = fractions;
+    ASSERT_EQ(SchrijfTableau(copy, Path(name)).status, FileResult::Status::kOk);
+  };
+  write(3, kTrue, "derde.tbl");
+  write(1, kFalse, "eerste.tbl");
+  closer_.plan.push_back(TypePath(Path("derde.tbl")));
+  Choose("mnu_Openen");
+  EXPECT_EQ(States(), (ItemStates{false, false, true, false, true, false, true}));
+  closer_.plan.push_back(TypePath(Path("eerste.tbl")));
+  Choose("mnu_Openen");
+  EXPECT_EQ(States(), kFillingIn);
+  EXPECT_EQ(closer_.windows, (std::vector<std::string>{"CommonDialog1", "CommonDialog1"}));
+}
+
+TEST_F(MenuTest, AFailedOpenShowsWhyAndLeavesTheModelAsItWas) {
+  WorkedExample();
+  const std::string missing = Path("weg.tbl");
+  closer_.plan.push_back(TypePath(missing));
+  Choose("mnu_Openen");
+  ASSERT_EQ(closer_.windows, (std::vector<std::string>{"CommonDialog1", "frmFoutmelding"}));
+  EXPECT_EQ(closer_.messages.back(), "Bestand niet gevonden: " + missing);
+  EXPECT_EQ(model().dblRij_F[1], -3);
+  EXPECT_EQ(focus(), &control().TxtFocus());
+}
+
+TEST_F(MenuTest, TheWorkedExampleIsSolvedSavedAndOpenedAgain) {
+  WorkedExample();
+  Choose("mnu_optimaliseren");
+  EXPECT_EQ(closer_.messages, std::vector<std::string>{kTextOptimaal});
+  EXPECT_EQ(model().dblFRL, 12);
+  EXPECT_EQ(label("lblFRL").text(), " 12");
+  closer_.plan.push_back(TypePath(Path("opgelost.tbl")));
+  Choose("mnu_Tableau_Opslaan_Als");
+  ASSERT_TRUE(QFile::exists(folder_.filePath("opgelost.tbl")));
+
+  Choose("mnu_Reset");
+  EXPECT_EQ(model().dblFRL, 0);
+  closer_.plan.push_back(TypePath(Path("opgelost.tbl")));
+  Choose("mnu_Openen");
+  EXPECT_EQ(model().dblFRL, 12);
+  EXPECT_EQ(model().intTableauNr, 2);
+  EXPECT_EQ(label("lblFRL").text(), " 12");
+  EXPECT_EQ(States(), kSwept);
+}
+
+TEST_F(MenuTest, SaveAsAsksBeforeReplacingAFile) {
+  WorkedExample();
+  const QString target = folder_.filePath("bestaand.tbl");
+  {
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("oud");
+  }
+  const auto contents = [&] {
+    QFile file(target);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  };
+  closer_.plan = {TypePath(target.toStdString()), Answer(QMessageBox::No)};
+  Choose("mnu_Tableau_Opslaan_Als");
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_NE(questions_[0].find("bestaand.tbl"), std::string::npos) << questions_[0];
+  EXPECT_NE(questions_[0].find("bestaat al"), std::string::npos) << questions_[0];
+  EXPECT_EQ(contents(), "oud");
+
+  closer_.plan = {TypePath(target.toStdString()), Answer(QMessageBox::Yes)};
+  Choose("mnu_Tableau_Opslaan_Als");
+  EXPECT_TRUE(contents().startsWith("Tablaris\r\n"));
+}
+
+TEST_F(MenuTest, TheFileDialogIsSetAsTheCommandAsks) {
+  FileDialogRequest request;
+  request.save = true;
+  request.title = "Simplex tableau opslaan als...";
+  request.filter = "Simplex tableau|*.tbl";
+  request.fileName = "*.tbl";
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, request);
+  EXPECT_EQ(dialog.windowTitle(), "Simplex tableau opslaan als...");
+  EXPECT_EQ(dialog.nameFilters(), QStringList{"Simplex tableau (*.tbl)"});
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+  request.save = false;
+  ConfigureFileDialog(dialog, request);
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
+}
+
+TEST_F(MenuTest, FractionsRewriteTheCurrentTextsAndResetBringsTheTypedOnesBack) {
+  WorkedExample();
+  Type(cell(1), "1/2");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(model().dblTableau[1][1], 0.5);
+  Choose("mnu_Breuken");
+  EXPECT_TRUE(control().Action(MenuItem::kBreuken).isChecked());
+  EXPECT_EQ(model().blnBreuken, kTrue);
+  EXPECT_EQ(cell(1).text(), " 1/2");
+  Choose("mnu_Breuken");
+  EXPECT_FALSE(control().Action(MenuItem::kBreuken).isChecked());
+  EXPECT_EQ(cell(1).text(), " 0.5");
+  EXPECT_EQ(model().strBeginTableau[1][1], "1/2");
+  Choose("mnu_Reset");
+  EXPECT_EQ(cell(1).text(), "1/2");
+}
+
+TEST_F(MenuTest, AutomaticSweepingReportsEveryStepInOrder) {
+  // max 2x1 + x2, x1 <= 4, x1 + x2 <= 6: column 1 with row 1, then column 2 with row 2.
+  NewProblem(2, 2);
+  ApplyText(ParameterText::kDLfunctie, " -2, -1");
+  ApplyText(ParameterText::kKleinerGelijkVglen, " 1, 0, 1, 1");
+  ApplyText(ParameterText::kRL, " 4, 6");
+  Choose("mnu_Automatisch_vegen");
+  EXPECT_EQ(closer_.messages,
+            (std::vector<std::string>{"Basisoplossing opvragen", "Kolom 1 vegen met rij 1",
+                                      "Kolom 2 vegen met rij 2", kTextOptimaal}));
+  EXPECT_EQ(model().dblFRL, 10);
+  EXPECT_EQ(model().intTableauNr, 3);
+  EXPECT_EQ(States(), kSwept);
+}
+
+// ---- Popping up ----
+
+const std::vector<PopUpRecord> kClickPopUps = {
+    {"mnu_Bestand", TwipsPoint(105, 285)},
+    {"mnu_Bewerken", TwipsPoint(1200, 285)},
+    {"mnu_Opties", TwipsPoint(2530, 285)},
+    {"mnu_Help", TwipsPoint(3645, 285)},
+};
+
+TEST_F(ControlTest, AButtonPopsItsMenuUpWithTheFocusParked) {
+  std::vector<std::string> focusAtPopUp;
+  control().SetMenuPopUp([&](QMenu& menu, QPoint at) {
+    popUps_.push_back({menu.objectName().toStdString(), at});
+    focusAtPopUp.push_back(focusName().toStdString());
+  });
+  for (MenuButton button :
+       {MenuButton::kBestand, MenuButton::kBewerken, MenuButton::kOpties, MenuButton::kHelp}) {
+    ClickInto(cell(1));
+    QTest::mouseClick(&control().Header().Button(button), Qt::LeftButton);
+  }
+  EXPECT_EQ(popUps_, kClickPopUps);
+  EXPECT_EQ(focusAtPopUp, std::vector<std::string>(4, "txtFocus"));
+  EXPECT_EQ(focus(), &control().TxtFocus());
+}
+
+TEST_F(ControlTest, AnAltKeyPopsTheMenuUpRightOfItsButton) {
+  ClickInto(cell(1));
+  Key(Qt::Key_B, Qt::AltModifier);
+  Key(Qt::Key_W, Qt::AltModifier);
+  Key(Qt::Key_O, Qt::AltModifier);
+  Key(Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(popUps_, (std::vector<PopUpRecord>{{"mnu_Bestand", TwipsPoint(105, 285)},
+                                               {"mnu_Bewerken", TwipsPoint(1200, 285)},
+                                               {"mnu_Opties", TwipsPoint(2295, 285)},
+                                               {"mnu_Help", TwipsPoint(3390, 285)}}));
+}
+
+TEST_F(ControlTest, ARefusedEntryKeepsTheMenuClosed) {
+  ModalCloser closer;
+  Type(cell(1), "x");
+  QTest::mouseClick(&control().Header().Button(MenuButton::kBewerken), Qt::LeftButton);
+  Key(Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(popUps_.empty());
+  EXPECT_EQ(closer.messages, (std::vector<std::string>{"Invoerfout!", "Invoerfout!"}));
+  EXPECT_EQ(focus(), &cell(1));
+}
+
+TEST_F(ControlTest, ARealMenuTakesItsMnemonic) {
+  control().SetMenuPopUp([this](QMenu& menu, QPoint at) {
+    QTimer::singleShot(0, &menu, [&menu] { QTest::keyClick(&menu, Qt::Key_B); });
+    const QPoint global = control().mapToGlobal(at);
+    menu.exec(global);
+    popUps_.push_back({menu.objectName().toStdString(), at});
+  });
+  Key(Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(popUps_.size(), 1u);
+  EXPECT_TRUE(control().Action(MenuItem::kBreuken).isChecked());
+  EXPECT_EQ(model().blnBreuken, kTrue);
+}
+
+// ---- The pause ----
+
+TEST_F(ControlTest, InputWaitingAfterThePauseIsDropped) {
+  const auto postAltO = [this] {
+    QCoreApplication::postEvent(&control().TxtFocus(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier));
+  };
+  postAltO();
+  control().PauseOneSecond();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(popUps_.empty());
+  postAltO();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(popUps_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tablaris
