@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "view/face_style.h"
+
 namespace tablaris {
 
 namespace {
@@ -74,6 +76,8 @@ const char* ItemName(MenuItem item) {
 QMenu* NewMenu(QWidget& owner, const char* name, const char* caption) {
   auto* menu = new QMenu(QString::fromUtf8(caption), &owner);
   menu->setObjectName(name);
+  // A pop-up is a window of its own and takes no font from the control.
+  menu->setFont(FaceFont());
   return menu;
 }
 
