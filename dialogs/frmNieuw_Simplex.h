@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dialogs/new_problem_dialog.h"
+#include "engine/tableau.h"
+
+class QLabel;
+
+namespace tablaris {
+
+class ReversedSpin;
+
+// The size of a new standard simplex problem: decision variables and <= constraints, each of
+// which brings a slack variable. Reads the model when made, writes it only on OK.
+class frmNieuw_Simplex : public NewProblemDialog {
+  Q_OBJECT
+
+ public:
+  frmNieuw_Simplex(Tableau& tableau, QWidget* owner);
+
+ private:
+  void Open();
+  void VScroll_NrKleinerGelijkVglenM_Change(int value);
+  void OKButton_Click() override;
+
+  Tableau& tableau_;
+  std::int16_t NrKleinerGelijkVglen_ = 0;
+  std::int16_t NrSlackVar_ = 0;
+
+  QLabel* lblNrKleinerGelijkVglenM_ = nullptr;
+  QLabel* lblNrSlackVar_ = nullptr;
+  ReversedSpin* VScroll_NrKleinerGelijkVglenM_ = nullptr;
+};
+
+}  // namespace tablaris

@@ -1,0 +1,180 @@
+#include "dialogs/new_problem_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <algorithm>
+
+#include "dialogs/reversed_spin.h"
+#include "view/twips.h"
+
+namespace tablaris {
+
+namespace {
+
+constexpr char kCaption[] = " Simplex-tableau initialiseren";
+constexpr int kClientWidth = 5070;
+
+constexpr int kTitleHeight = 330;
+constexpr QRgb kTitleYellow = qRgb(0xFF, 0xFF, 0xC0);
+
+// The columns of a row: caption, value box, spin, colour strip.
+constexpr int kRowHeight = 285;
+constexpr int kCaptionLeft = 240;
+constexpr int kCaptionRight = 2955;
+constexpr int kBoxLeft = 3060;
+constexpr int kBoxWidth = 690;
+constexpr int kSpinLeft = kBoxLeft + kBoxWidth;
+constexpr int kSpinWidth = 315;
+constexpr int kStripLeft = kSpinLeft + kSpinWidth + 75;
+constexpr int kStripWidth = 690;
+
+// The sign caption, right to left: "restricties :", the 7 x 18 pixel sign, a blank, "Aantal".
+constexpr int kRestWidth = 855;
+constexpr int kRestLeft = kCaptionRight - kRestWidth;
+constexpr int kSignWidth = 105;
+constexpr int kSignHeight = 270;
+constexpr int kSignLeft = kRestLeft - kSignWidth;
+constexpr int kWordRight = kSignLeft - 45;
+
+constexpr char kOkText[] = "&OK";
+constexpr char kCancelText[] = "&Annuleren";
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 330;
+constexpr int kButtonGap = 120;
+constexpr int kButtonBottomMargin = 90;
+constexpr int kCancelLeft = (kClientWidth - 2 * kButtonWidth - kButtonGap) / 2;
+constexpr int kOkLeft = kCancelLeft + kButtonWidth + kButtonGap;
+
+void Border(QLabel& label) {
+  label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label.setLineWidth(1);
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text, QRect geometry,
+                 Qt::Alignment alignment) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  label->setGeometry(geometry);
+  return label;
+}
+
+}  // namespace
+
+void Tint(QWidget& widget, QRgb colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+QString CountText(int count) {
+  // A negative number's sign takes the place of the blank.
+  return count < 0 ? QString::number(count) : QStringLiteral(" %1").arg(count);
+}
+
+NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientHeightTwips,
+                                   const char* titleName, const char* titleText)
+    : FixedDialog(owner, name, kCaption, kClientWidth, clientHeightTwips) {
+  QLabel* title = AddLabel(this, titleName, titleText, TwipsRect(0, 0, kClientWidth, kTitleHeight),
+                           Qt::AlignCenter);
+  Border(*title);
+  Tint(*title, kTitleYellow);
+
+  const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
+  QPushButton* ok = AddButton("OKButton", kOkText, kOkLeft, buttonTop, kButtonWidth, kButtonHeight);
+  QPushButton* cancel =
+      AddButton("CancelButton", kCancelText, kCancelLeft, buttonTop, kButtonWidth, kButtonHeight);
+  // Tab positions: OK 0, Annuleren 1, then the focus box.
+  setTabOrder(ok, cancel);
+  setTabOrder(cancel, &TxtFocus());
+  connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLabel* NewProblemDialog::AddCaption(const char* name, const char* text, int top) {
+  return AddLabel(this, name, text,
+                  TwipsRect(kCaptionLeft, top, kCaptionRight - kCaptionLeft, kRowHeight),
+                  Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void NewProblemDialog::AddSignCaption(const char* wordName, const char* signName,
+                                      const char* restName, const char* sign, int top) {
+  AddLabel(this, wordName, "Aantal",
+           TwipsRect(kCaptionLeft, top, kWordRight - kCaptionLeft, kRowHeight),
+           Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* picture = AddLabel(this, signName, sign,
+                             TwipsRect(kSignLeft, top, kSignWidth, kSignHeight), Qt::AlignCenter);
+  QPalette palette = picture->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  picture->setPalette(palette);
+  AddLabel(this, restName, "restricties :", TwipsRect(kRestLeft, top, kRestWidth, kRowHeight),
+           Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QLabel* NewProblemDialog::AddValueBox(const char* name, int top) {
+  QLabel* box = AddLabel(this, name, "", TwipsRect(kBoxLeft, top, kBoxWidth, kRowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+  Border(*box);
+  return box;
+}
+
+QLabel* NewProblemDialog::AddValueBox(const char* name, int top, QRgb background) {
+  QLabel* box = AddValueBox(name, top);
+  Tint(*box, background);
+  return box;
+}
+
+ReversedSpin* NewProblemDialog::AddSpin(const char* name, int top, int lowest, int highest) {
+  auto* spin = new ReversedSpin(this, name, kSpinLeft, top, kSpinWidth, kRowHeight);
+  spin->SetTop(highest);
+  spin->SetBottom(lowest);
+  PassFocusOn(*spin);
+  return spin;
+}
+
+NewProblemDialog::CountRow NewProblemDialog::AddCountRow(const char* boxName, const char* spinName,
+                                                         int top, QRgb background, int lowest,
+                                                         int highest) {
+  return {AddValueBox(boxName, top, background), AddSpin(spinName, top, lowest, highest)};
+}
+
+QLabel* NewProblemDialog::AddStrip(const char* name, int top, QRgb colour) {
+  QLabel* strip =
+      AddLabel(this, name, "", TwipsRect(kStripLeft, top, kStripWidth, kRowHeight), Qt::AlignLeft);
+  Tint(*strip, colour);
+  return strip;
+}
+
+void NewProblemDialog::AddDecisionRow(int top) {
+  AddCaption("Label2", "Aantal beslissingsvariabelen :", top);
+  const CountRow row = AddCountRow("lblNrBeslisVarM", "VScroll_NrBeslisVarM", top, kValueBoxWhite,
+                                   kFewestDecisionVariables, kMostDecisionVariables);
+  lblNrBeslisVarM_ = row.box;
+  VScroll_NrBeslisVarM_ = row.spin;
+  connect(VScroll_NrBeslisVarM_, &ReversedSpin::countChanged, this,
+          &NewProblemDialog::VScroll_NrBeslisVarM_Change);
+}
+
+void NewProblemDialog::OpenDecisionCount(std::int16_t modelCount) {
+  NrBeslisVar_ = static_cast<std::int16_t>(
+      std::clamp<int>(modelCount, kFewestDecisionVariables, kMostDecisionVariables));
+  lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));
+  SetWhileDisabled(*VScroll_NrBeslisVarM_, NrBeslisVar_);
+}
+
+void NewProblemDialog::SetWhileDisabled(ReversedSpin& spin, int count) {
+  spin.setEnabled(false);
+  spin.SetValue(count);
+  spin.setEnabled(true);
+}
+
+void NewProblemDialog::VScroll_NrBeslisVarM_Change(int value) {
+  NrBeslisVar_ = static_cast<std::int16_t>(value);
+  lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));
+}
+
+}  // namespace tablaris
