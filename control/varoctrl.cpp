@@ -14,6 +14,8 @@
 #include "control/menus.h"
 #include "dialogs/frmFoutmelding.h"
 #include "dialogs/frmMelding.h"
+#include "dialogs/frmNieuw_Big_M.h"
+#include "dialogs/frmNieuw_Simplex.h"
 #include "engine/commands.h"
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
@@ -349,7 +351,13 @@ void Varoctrl::ShowfrmFoutmelding() {
 
 void Varoctrl::ShowfrmPivotelement() {}
 void Varoctrl::ShowBasisOplossing() {}
-void Varoctrl::ShowNewProblemDialog(ProblemKind) {}
+void Varoctrl::ShowNewProblemDialog(ProblemKind kind) {
+  if (kind == ProblemKind::kBigM) {
+    ShowModal<frmNieuw_Big_M>(context_.tableau);
+  } else {
+    ShowModal<frmNieuw_Simplex>(context_.tableau);
+  }
+}
 void Varoctrl::ShowColumnDialog(ColumnDialog) {}
 void Varoctrl::ShowAboutBox() {}
 
