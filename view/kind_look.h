@@ -37,5 +37,6 @@ QString BlankedNumber(int n);
 inline const QColor kGridGrey{224, 224, 224};
 inline const QColor kPivotRed{255, 0, 0};
 inline constexpr char kPivotTooltip[] = " Pivotelement ";
+inline constexpr char kFrlTooltip[] = " Waarde van de doelfunctie F ";
 
 }  // namespace tablaris

@@ -70,7 +70,6 @@ const QColor kFCyan{128, 255, 255};
 const QColor kCounterText{0, 128, 0};
 const QColor kCounterBackground{255, 255, 192};
 constexpr char kFTooltip[] = " Doelfunctie die geoptimaliseerd moet worden ";
-constexpr char kFrlTooltip[] = " Waarde van de doelfunctie F ";
 constexpr char kCounterSuffix[] = "-e Simplex-tableau";
 
 // Every write below compares first, so a redraw only touches what changed.

@@ -1,0 +1,64 @@
+#include "dialogs/dialog_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "view/face_style.h"
+#include "view/twips.h"
+
+namespace tablaris {
+
+namespace {
+
+QColor Shown(const QColor& colour) {
+  return colour.isValid() ? colour : WindowBackground();
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, Shown(colour));
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+QLabel* AddLabel(QWidget& window, const QString& name, const QString& text, int left, int top,
+                 int width, int height, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, &window);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  label->setGeometry(TwipsRect(left, top, width, height));
+  return label;
+}
+
+QLabel* AddBorderedLabel(QWidget& window, const QString& name, const QString& text, int left,
+                         int top, int width, int height, Qt::Alignment alignment) {
+  QLabel* label = AddLabel(window, name, text, left, top, width, height, alignment);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setLineWidth(1);
+  // Keeps right-aligned text off the border.
+  label->setIndent(3);
+  return label;
+}
+
+QLineEdit* AddLockedBox(QWidget& window, const QString& name, int left, int top, int width,
+                        int height) {
+  auto* box = new QLineEdit(&window);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  box->setGeometry(TwipsRect(left, top, width, height));
+  return box;
+}
+
+void SetLabelBackground(QLabel& label, const QColor& colour) {
+  label.setAutoFillBackground(true);
+  SetColour(label, QPalette::Window, colour);
+}
+
+void SetBoxBackground(QLineEdit& box, const QColor& colour) {
+  SetColour(box, QPalette::Base, colour);
+}
+
+}  // namespace tablaris

@@ -1,0 +1,100 @@
+#include "dialogs/frmAboutVaro.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "dialogs/dialog_controls.h"
+#include "view/face_style.h"
+#include "view/twips.h"
+
+namespace tablaris {
+
+namespace {
+
+constexpr char kCaption[] = "Over Tablaris";
+constexpr char kTitle[] = "Tablaris Versie 2.0.0.75";
+constexpr char kVersionNotice[] = "Deze versie is een nieuwe uitgave, gebouwd met Qt 6.";
+constexpr char kDescription[] =
+    "Tablaris is een programma waarmee je LP-probemen volgens de Simplex-methode kunt oplossen. "
+    "Het programma is geschikt voor de bovenbouw (Tweede Fase) HAVO 5 en VWO 5/6 met Wiskunde A "
+    "en Economie.";
+constexpr char kDisclaimer[] =
+    "Dit programma wordt geleverd zoals het is, zonder enige garantie. De makers zijn niet "
+    "aansprakelijk voor schade die door het gebruik ervan ontstaat.";
+
+constexpr double kTitlePoints = 12;
+
+// In twips. The texts stand one below the other at the height they need; the window grows
+// down when they need more than the designed client area.
+constexpr int kClientWidth = 4920;
+constexpr int kClientHeight = 3885;
+constexpr int kMargin = 240;
+constexpr int kTextWidth = kClientWidth - 2 * kMargin;
+constexpr int kGap = 120;
+constexpr int kRuleMargin = 120;
+constexpr int kRuleHeight = 30;
+
+constexpr int kOkLeft = kClientWidth - kMargin - kButtonWidth;
+constexpr int kOkTop = kClientHeight - kMargin - kButtonHeight;
+
+// Places a word-wrapped text at top (pixels) and gives the pixel row below it.
+int PlaceText(QLabel& label, int top) {
+  label.setWordWrap(true);
+  const int width = TwipsToPixels(kTextWidth);
+  label.setGeometry(TwipsToPixels(kMargin), top, width, label.heightForWidth(width));
+  return top + label.height() + TwipsToPixels(kGap);
+}
+
+}  // namespace
+
+frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
+  setObjectName("frmAboutVaro");
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setModal(true);
+  setFont(FaceFont());
+
+  QLabel* title = AddLabel(*this, "lblTitle", QString::fromUtf8(kTitle), 0, 0, 0, 0);
+  QFont titleFont = FaceFont(true);
+  titleFont.setPointSizeF(kTitlePoints);
+  title->setFont(titleFont);
+  QLabel* version = AddLabel(*this, "lblVersion", QString::fromUtf8(kVersionNotice), 0, 0, 0, 0);
+  QLabel* description =
+      AddLabel(*this, "lblDescription", QString::fromUtf8(kDescription), 0, 0, 0, 0);
+  auto* rule = new QFrame(this);
+  rule->setObjectName("Line1");
+  rule->setAutoFillBackground(true);
+  QPalette white = rule->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  rule->setPalette(white);
+  QLabel* disclaimer = AddLabel(*this, "lblDisclaimer", QString::fromUtf8(kDisclaimer), 0, 0, 0, 0);
+
+  int top = TwipsToPixels(kMargin);
+  top = PlaceText(*title, top);
+  top = PlaceText(*version, top);
+  top = PlaceText(*description, top);
+  rule->setGeometry(TwipsToPixels(kRuleMargin), top, TwipsToPixels(kClientWidth - 2 * kRuleMargin),
+                    TwipsToPixels(kRuleHeight));
+  top += rule->height() + TwipsToPixels(kGap);
+  top = PlaceText(*disclaimer, top);
+
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // Also the cancel button: Escape presses it, as Enter does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, ok, &QPushButton::click);
+
+  const int okTop = std::max(TwipsToPixels(kOkTop), top);
+  ok->setGeometry(
+      QRect(QPoint(TwipsToPixels(kOkLeft), okTop), TwipsSize(kButtonWidth, kButtonHeight)));
+  const QSize designed = TwipsSize(kClientWidth, kClientHeight);
+  setFixedSize(designed.width(),
+               std::max(designed.height(), ok->geometry().bottom() + 1 + TwipsToPixels(kMargin)));
+}
+
+}  // namespace tablaris

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "dialogs/fixed_dialog.h"
+#include "engine/tableau.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace tablaris {
+
+// The current basic solution, read on loading: for each constraint row the name of its basic
+// variable and its value, and the value of F. Loading lowers blnUitvoeren; OK raises it.
+class frmBasis_Oplossing : public FixedDialog {
+  Q_OBJECT
+
+ public:
+  frmBasis_Oplossing(Tableau& tableau, QWidget* owner);
+
+ private:
+  void CreateRows();
+  void Load();
+  void Confirm();
+
+  Tableau& tableau_;
+  QLabel* lblFRL_ = nullptr;
+  // Index 0 unused, as in the model.
+  std::array<QLabel*, kMaxRows + 1> lblBasisVar_{};
+  std::array<QLabel*, kMaxRows + 1> lblGelijk_{};
+  std::array<QLineEdit*, kMaxRows + 1> txtRL_{};
+};
+
+}  // namespace tablaris

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dialogs/column_choice_dialog.h"
+
+namespace tablaris {
+
+// Chooses the column that NormalizeColumn normalises: intNormeerKolom, written on OK.
+class frmKolommen_normeren : public ColumnChoiceDialog {
+  Q_OBJECT
+
+ public:
+  frmKolommen_normeren(Tableau& tableau, QWidget* owner);
+
+ private:
+  void Store(Tableau& tableau) const override;
+};
+
+}  // namespace tablaris

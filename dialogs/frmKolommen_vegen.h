@@ -1,0 +1,21 @@
+#pragma once
+
+#include "dialogs/column_choice_dialog.h"
+
+namespace tablaris {
+
+// Chooses the column that SweepColumn sweeps and the row it sweeps with: intPivotKolom and
+// intPivotRij, written on OK.
+class frmKolommen_vegen : public ColumnChoiceDialog {
+  Q_OBJECT
+
+ public:
+  frmKolommen_vegen(Tableau& tableau, QWidget* owner);
+
+ private:
+  void Store(Tableau& tableau) const override;
+
+  ReversedSpin* rij_ = nullptr;
+};
+
+}  // namespace tablaris

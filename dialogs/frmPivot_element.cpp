@@ -1,0 +1,43 @@
+#include "dialogs/frmPivot_element.h"
+
+#include <QPushButton>
+
+#include "dialogs/dialog_controls.h"
+
+namespace tablaris {
+
+namespace {
+
+// In twips.
+constexpr int kClientWidth = 2115;
+constexpr int kClientHeight = 1230;
+
+constexpr int kCaptionLeft = 90;
+constexpr int kCaptionWidth = 1185;
+constexpr int kValueLeft = 1335;
+constexpr int kValueWidth = 660;
+constexpr int kLineHeight = 285;
+constexpr int kRijTop = 90;
+constexpr int kKolomTop = 420;
+
+constexpr int kOkLeft = (kClientWidth - kButtonWidth) / 2;
+constexpr int kOkBottomMargin = 60;
+constexpr int kOkTop = kClientHeight - kOkBottomMargin - kButtonHeight;
+
+}  // namespace
+
+frmPivot_element::frmPivot_element(const Tableau& tableau, QWidget* owner)
+    : FixedDialog(owner, "frmPivot_element", " Pivot-element", kClientWidth, kClientHeight) {
+  AddLabel(*this, "Label2", QStringLiteral("Pivot-rij..........:"), kCaptionLeft, kRijTop,
+           kCaptionWidth, kLineHeight);
+  AddBorderedLabel(*this, "lblPivot_rij", QString::number(tableau.intPivotRij), kValueLeft, kRijTop,
+                   kValueWidth, kLineHeight, kCentred);
+  AddLabel(*this, "Label1", QStringLiteral("Pivot-kolom...:"), kCaptionLeft, kKolomTop,
+           kCaptionWidth, kLineHeight);
+  AddBorderedLabel(*this, "lblPivot_kolom", QString::number(tableau.intPivotKolom), kValueLeft,
+                   kKolomTop, kValueWidth, kLineHeight, kCentred);
+  QPushButton* ok = AddButton("OKButton", "&OK", kOkLeft, kOkTop, kButtonWidth, kButtonHeight);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace tablaris

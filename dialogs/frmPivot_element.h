@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dialogs/fixed_dialog.h"
+#include "engine/tableau.h"
+
+namespace tablaris {
+
+// Shows the pivot element the search found: intPivotRij and intPivotKolom, read on loading.
+// Only OK closes it.
+class frmPivot_element : public FixedDialog {
+  Q_OBJECT
+
+ public:
+  frmPivot_element(const Tableau& tableau, QWidget* owner);
+};
+
+}  // namespace tablaris

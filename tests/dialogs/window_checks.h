@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+namespace tablaris {
+
+template <typename Child>
+Child& Find(QWidget& window, const QString& name) {
+  auto* child = window.findChild<Child*>(name);
+  if (child == nullptr) throw std::logic_error("no child " + name.toStdString());
+  return *child;
+}
+
+// Shows the window and waits until it has the keyboard, as a learner would find it.
+void ShowActive(QWidget& window);
+
+// Every shown control lies within the client area, overlaps no other, and shows its whole
+// text: a label at its size, a word-wrapped one at the height its width needs.
+void ExpectAllShown(QWidget& window);
+
+// Keys a learner might type where the focus is: digits, letters, blanks, editing and moving
+// keys, Enter and Escape.
+void TypeAtRandom(QWidget& window);
+
+QLineEdit& TxtFocus(QWidget& window);
+
+// A modal window with its caption and its client area in twips.
+void ExpectWindow(QDialog& window, const char* caption, int widthTwips, int heightTwips);
+
+// A button that Enter and Escape never press.
+void ExpectPlainButton(QPushButton& button, const char* caption);
+
+}  // namespace tablaris
