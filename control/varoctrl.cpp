@@ -12,10 +12,15 @@
 #include "control/dutch_toolkit_texts.h"
 #include "control/file_chooser.h"
 #include "control/menus.h"
+#include "dialogs/frmAboutVaro.h"
+#include "dialogs/frmBasis_Oplossing.h"
 #include "dialogs/frmFoutmelding.h"
+#include "dialogs/frmKolommen_normeren.h"
+#include "dialogs/frmKolommen_vegen.h"
 #include "dialogs/frmMelding.h"
 #include "dialogs/frmNieuw_Big_M.h"
 #include "dialogs/frmNieuw_Simplex.h"
+#include "dialogs/frmPivot_element.h"
 #include "engine/commands.h"
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
@@ -159,6 +164,9 @@ class Varoctrl::ModalScope {
  public:
   explicit ModalScope(Varoctrl& control) : control_(control) {
     QWidget* focus = QApplication::focusWidget();
+    // Just after a pop-up menu the window may not have its activation back yet; the focus
+    // it will get back is its own focus widget.
+    if (focus == nullptr) focus = control_.window()->focusWidget();
     if (control_.Holds(focus)) focus_ = focus;
     ++control_.quiet_;
     control_.setEnabled(false);
@@ -349,8 +357,13 @@ void Varoctrl::ShowfrmFoutmelding() {
   ShowModal<frmFoutmelding>(context_.tableau);
 }
 
-void Varoctrl::ShowfrmPivotelement() {}
-void Varoctrl::ShowBasisOplossing() {}
+void Varoctrl::ShowfrmPivotelement() {
+  ShowModal<frmPivot_element>(context_.tableau);
+}
+
+void Varoctrl::ShowBasisOplossing() {
+  ShowModal<frmBasis_Oplossing>(context_.tableau);
+}
 void Varoctrl::ShowNewProblemDialog(ProblemKind kind) {
   if (kind == ProblemKind::kBigM) {
     ShowModal<frmNieuw_Big_M>(context_.tableau);
@@ -358,8 +371,17 @@ void Varoctrl::ShowNewProblemDialog(ProblemKind kind) {
     ShowModal<frmNieuw_Simplex>(context_.tableau);
   }
 }
-void Varoctrl::ShowColumnDialog(ColumnDialog) {}
-void Varoctrl::ShowAboutBox() {}
+void Varoctrl::ShowColumnDialog(ColumnDialog dialog) {
+  if (dialog == ColumnDialog::kNormeren) {
+    ShowModal<frmKolommen_normeren>(context_.tableau);
+  } else {
+    ShowModal<frmKolommen_vegen>(context_.tableau);
+  }
+}
+
+void Varoctrl::ShowAboutBox() {
+  ShowModal<frmAboutVaro>();
+}
 
 std::optional<std::string> Varoctrl::ChooseFile(const FileDialogRequest& request) {
   ModalScope scope(*this);

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ class ControlTest : public ::testing::Test {
   template <typename T = QLabel>
   T& child(const char* name) {
     T* found = control_->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) throw std::logic_error(std::string("no child ") + name);
     return *found;
   }
   QLabel& label(const char* name) { return child<QLabel>(name); }

@@ -49,9 +49,8 @@ class DialogCommandTest : public ControlTest {
 
 TEST_F(DialogCommandTest, ANewStandardProblemHasTheChosenSize) {
   WorkedExample();
-  closer_.plan.push_back(
-      SetSpinsAndPress({{"VScroll_NrBeslisVarM", 3}, {"VScroll_NrKleinerGelijkVglenM", 4}},
-                       "OKButton"));
+  closer_.plan.push_back(SetSpinsAndPress(
+      {{"VScroll_NrBeslisVarM", 3}, {"VScroll_NrKleinerGelijkVglenM", 4}}, "OKButton"));
   Choose("mnu_Nieuw_Simplex");
   EXPECT_EQ(closer_.windows, std::vector<std::string>{"frmNieuw_Simplex"});
   EXPECT_EQ(model().NrBeslisVar, 3);
@@ -65,15 +64,17 @@ TEST_F(DialogCommandTest, ANewStandardProblemHasTheChosenSize) {
 }
 
 TEST_F(DialogCommandTest, ANewBigMProblemHasTheChosenKindsOfRows) {
-  closer_.plan.push_back(SetSpinsAndPress({{"VScroll_NrKleinerGelijkVglenM", 1},
-                                           {"VScroll_NrGroterGelijkVglenM", 1},
-                                           {"VScroll_NrGelijkVglenM", 1}},
+  // From 2 <= rows: the other kinds first, as a total below 2 cannot be chosen.
+  closer_.plan.push_back(SetSpinsAndPress({{"VScroll_NrGroterGelijkVglenM", 1},
+                                           {"VScroll_NrGelijkVglenM", 1},
+                                           {"VScroll_NrKleinerGelijkVglenM", 1}},
                                           "OKButton"));
   Choose("mnu_Nieuw_Big_M");
   EXPECT_EQ(closer_.windows, std::vector<std::string>{"frmNieuw_Big_M"});
   EXPECT_EQ(model().NrKolommen(), 6);
   EXPECT_EQ(label("lblKolom(5)").text(), "q  1");
-  EXPECT_EQ(label("lblKolom(6)").text(), "r  1");
+  EXPECT_EQ(model().NrKunstmatigeVar, 2);
+  EXPECT_EQ(model().NrSurplusVar, 1);
 }
 
 TEST_F(DialogCommandTest, CancelLeavesTheProblemAsItWas) {
@@ -122,7 +123,8 @@ TEST_F(DialogCommandTest, ThePivotWindowShowsTheNextPivot) {
   WorkedExample();
   std::pair<QString, QString> shown;
   closer_.plan.push_back([&](QDialog& dialog) {
-    shown = {In<QLabel>(dialog, "lblPivot_rij").text(), In<QLabel>(dialog, "lblPivot_kolom").text()};
+    shown = {In<QLabel>(dialog, "lblPivot_rij").text(),
+             In<QLabel>(dialog, "lblPivot_kolom").text()};
     QTest::mouseClick(&In<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
   });
   Choose("mnu_Pivot_element");
