@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "control/file_chooser.h"
@@ -349,6 +350,65 @@ TEST_F(ControlTest, InputWaitingAfterThePauseIsDropped) {
   postAltO();
   QCoreApplication::processEvents();
   EXPECT_EQ(popUps_.size(), 1u);
+}
+
+// ---- Whole lessons, with real pop-up menus ----
+
+// The Big-M example: min 2x1 + 3x2 with x1 + x2 <= 8, x1 + 2x2 >= 6, x1 - x2 = 1; the
+// optimum is x1 = 8/3, x2 = 5/3.
+constexpr std::chrono::seconds kMenuGiveUp{10};
+
+class LessonTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    ASSERT_EQ(control().OpenTableauFile(EXAMPLES_DIR "/big-m.tbl").status, FileResult::Status::kOk);
+  }
+  // Each pop-up menu really opens; the learner's act runs once it is on the screen.
+  void WhenAMenuOpens(std::function<void(QMenu&)> act) {
+    control().SetMenuPopUp([this, act](QMenu& menu, QPoint at) {
+      popUps_.push_back({menu.objectName().toStdString(), at});
+      QTimer::singleShot(0, &menu, [&menu, act] { act(menu); });
+      // A menu the act missed closes rather than waiting for ever; the test then fails.
+      QTimer::singleShot(kMenuGiveUp, &menu, &QMenu::close);
+      menu.exec(control().mapToGlobal(at));
+    });
+  }
+  void ExpectSolved() {
+    EXPECT_EQ(closer_.messages, std::vector<std::string>{kTextOptimaal});
+    const Tableau& t = model();
+    const auto value = [&t](int column) {
+      for (int i = 1; i <= t.NrVglen(); ++i) {
+        if (t.intBasis[i] == column) return t.dblRL[i];
+      }
+      return 0.0;
+    };
+    EXPECT_NEAR(value(1), 8.0 / 3, 1e-12);
+    EXPECT_NEAR(value(2), 5.0 / 3, 1e-12);
+    EXPECT_EQ(States(), kSwept);
+  }
+};
+
+TEST_F(LessonTest, TheBigMExampleIsSolvedWithTheMouseAlone) {
+  WhenAMenuOpens([](QMenu& menu) {
+    QAction* optimise = menu.findChild<QAction*>("mnu_optimaliseren");
+    ASSERT_NE(optimise, nullptr);
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier,
+                      menu.actionGeometry(optimise).center());
+  });
+  closer_.plan.push_back([](QDialog& message) {
+    QTest::mouseClick(message.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  });
+  QTest::mouseClick(&control().Header().Button(MenuButton::kBewerken), Qt::LeftButton);
+  ExpectSolved();
+}
+
+TEST_F(LessonTest, TheBigMExampleIsSolvedWithTheKeyboardAlone) {
+  WhenAMenuOpens([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_O); });
+  closer_.plan.push_back([](QDialog& message) { QTest::keyClick(&message, Qt::Key_Return); });
+  Key(Qt::Key_W, Qt::AltModifier);
+  ExpectSolved();
+  EXPECT_EQ(focus(), &control().TxtFocus());
 }
 
 }  // namespace
