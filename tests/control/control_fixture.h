@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "control/menus.h"
 #include "control/varoctrl.h"
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
@@ -114,6 +115,22 @@ class ControlTest : public ::testing::Test {
     ApplyParameterText(model(), control_->Context().control, which, text);
     Redraw(control_->Context());
   }
+
+  // max 3x1 + 2x2, x1 + x2 <= 4, x1 + 3x2 <= 6: F = 12 after one sweep.
+  void WorkedExample() {
+    NewProblem(2, 2);
+    ApplyText(ParameterText::kDLfunctie, " -3, -2");
+    ApplyText(ParameterText::kKleinerGelijkVglen, " 1, 1, 1, 3");
+    ApplyText(ParameterText::kRL, " 4, 6");
+  }
+
+  // A menu item by its name, and choosing it.
+  QAction& Item(const char* name) {
+    QAction* action = control_->Menus().Item(QString::fromUtf8(name));
+    if (action == nullptr) throw std::logic_error(std::string("no menu item ") + name);
+    return *action;
+  }
+  void Choose(const char* name) { Item(name).trigger(); }
 
   // A click into a cell, as the learner gives it the focus.
   void ClickInto(CellBox& box) { QTest::mouseClick(&box, Qt::LeftButton); }

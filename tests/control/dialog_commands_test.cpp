@@ -30,20 +30,6 @@ ModalCloser::Step SetSpinsAndPress(std::vector<std::pair<const char*, int>> spin
 
 class DialogCommandTest : public ControlTest {
  protected:
-  QAction& Item(const char* name) {
-    QAction* action = control().Menus().Item(QString::fromUtf8(name));
-    EXPECT_NE(action, nullptr) << name;
-    return *action;
-  }
-  void Choose(const char* name) { Item(name).trigger(); }
-
-  void WorkedExample() {
-    NewProblem(2, 2);
-    ApplyText(ParameterText::kDLfunctie, " -3, -2");
-    ApplyText(ParameterText::kKleinerGelijkVglen, " 1, 1, 1, 3");
-    ApplyText(ParameterText::kRL, " 4, 6");
-  }
-
   ModalCloser closer_;
 };
 

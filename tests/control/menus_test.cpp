@@ -94,21 +94,6 @@ class MenuTest : public ControlTest {
             item(MenuItem::kGrafiek).isEnabled()};
   }
 
-  QAction& Item(const char* name) {
-    QAction* action = control().Menus().Item(QString::fromUtf8(name));
-    EXPECT_NE(action, nullptr) << name;
-    return *action;
-  }
-  void Choose(const char* name) { Item(name).trigger(); }
-
-  // max 3x1 + 2x2, x1 + x2 <= 4, x1 + 3x2 <= 6: F = 12 after one sweep.
-  void WorkedExample() {
-    NewProblem(2, 2);
-    ApplyText(ParameterText::kDLfunctie, " -3, -2");
-    ApplyText(ParameterText::kKleinerGelijkVglen, " 1, 1, 1, 3");
-    ApplyText(ParameterText::kRL, " 4, 6");
-  }
-
   std::string Path(const char* name) { return folder_.filePath(name).toStdString(); }
 
   // The file dialog's step: the learner types the path and presses the dialog's button. A
