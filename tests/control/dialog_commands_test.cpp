@@ -108,14 +108,18 @@ TEST_F(DialogCommandTest, SweepingAndNormalisingByHandTakeTheChosenColumnAndRow)
 TEST_F(DialogCommandTest, ThePivotWindowShowsTheNextPivot) {
   WorkedExample();
   std::pair<QString, QString> shown;
+  bool controlEnabled = true;
   closer_.plan.push_back([&](QDialog& dialog) {
     shown = {In<QLabel>(dialog, "lblPivot_rij").text(),
              In<QLabel>(dialog, "lblPivot_kolom").text()};
+    controlEnabled = control().isEnabled();
     QTest::mouseClick(&In<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
   });
   Choose("mnu_Pivot_element");
   EXPECT_EQ(closer_.windows, std::vector<std::string>{"frmPivot_element"});
   EXPECT_EQ(shown, (std::pair<QString, QString>{"1", "1"}));
+  EXPECT_FALSE(controlEnabled);
+  EXPECT_TRUE(control().isEnabled());
   EXPECT_EQ(cell(1).palette().color(QPalette::Base), QColor(255, 0, 0));
 }
 
