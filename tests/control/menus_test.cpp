@@ -261,6 +261,38 @@ TEST_F(MenuTest, AutomaticSweepingReportsEveryStepInOrder) {
   EXPECT_EQ(States(), kSwept);
 }
 
+// Degenerate and infeasible problems end right through the menus, and the pivot hint after
+// them agrees with the optimisation.
+TEST_F(MenuTest, OptimisingEndsRightOnHardProblemsAndThePivotHintAgrees) {
+  const struct {
+    const char* name;
+    int beslis, le, ge;
+    const char *objective, *leBlock, *geBlock, *rl;
+    const char* verdict;
+    double objectiveValue;
+  } cases[] = {
+      {"degenerate row leaves", 2, 2, 0, " -2, -1", " 1, 1, 1, -1", "", " 4, 0", kTextOptimaal, 6},
+      {"Beale's cycling example", 4, 3, 0, " -0.75, 150, -0.02, 6",
+       " 0.25, -60, -0.04, 9, 0.5, -90, -0.02, 3, 0, 0, 1, 0", "", " 0, 0, 1", kTextOptimaal, 0.05},
+      {"infeasible Big-M", 2, 1, 1, " -1, -1", " 1, 1", " 1, 1", " 2, 5", kTextModelfout, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    closer_.messages.clear();
+    NewProblem(c.beslis, c.le, c.ge);
+    ApplyText(ParameterText::kDLfunctie, c.objective);
+    ApplyText(ParameterText::kKleinerGelijkVglen, c.leBlock);
+    ApplyText(ParameterText::kGroterGelijkVglen, c.geBlock);
+    ApplyText(ParameterText::kRL, c.rl);
+    Choose("mnu_optimaliseren");
+    Choose("mnu_Pivot_element");
+    EXPECT_EQ(closer_.messages, (std::vector<std::string>{c.verdict, c.verdict}));
+    if (c.verdict == std::string(kTextOptimaal)) {
+      EXPECT_NEAR(model().dblFRL, c.objectiveValue, 1e-12);
+    }
+  }
+}
+
 // ---- Popping up ----
 
 const std::vector<PopUpRecord> kClickPopUps = {
