@@ -21,6 +21,7 @@
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/problem_setup.h"
+#include "tests/support/find_child.h"
 #include "view/focus_box.h"
 #include "view/header_strip.h"
 #include "view/tableau_grid.h"
@@ -94,9 +95,7 @@ class ControlTest : public ::testing::Test {
 
   template <typename T = QLabel>
   T& child(const char* name) {
-    T* found = control_->findChild<T*>(name);
-    if (found == nullptr) throw std::logic_error(std::string("no child ") + name);
-    return *found;
+    return Find<T>(*control_, name);
   }
   QLabel& label(const char* name) { return child<QLabel>(name); }
 

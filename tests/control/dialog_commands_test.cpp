@@ -11,20 +11,13 @@
 namespace tablaris {
 namespace {
 
-template <typename T>
-T& In(QDialog& dialog, const char* name) {
-  T* found = dialog.findChild<T*>(name);
-  if (found == nullptr) throw std::logic_error(std::string("no child ") + name);
-  return *found;
-}
-
 // The learner's part in a dialog: spins set to the values, then a button pressed.
 ModalCloser::Step SetSpinsAndPress(std::vector<std::pair<const char*, int>> spins,
                                    const char* button) {
   return [spins, button](QDialog& dialog) {
     for (const auto& [name, value] : spins)
-      In<ReversedSpin>(dialog, name).SetValue(value);
-    QTest::mouseClick(&In<QPushButton>(dialog, button), Qt::LeftButton);
+      Find<ReversedSpin>(dialog, name).SetValue(value);
+    QTest::mouseClick(&Find<QPushButton>(dialog, button), Qt::LeftButton);
   };
 }
 
@@ -110,10 +103,10 @@ TEST_F(DialogCommandTest, ThePivotWindowShowsTheNextPivot) {
   std::pair<QString, QString> shown;
   bool controlEnabled = true;
   closer_.plan.push_back([&](QDialog& dialog) {
-    shown = {In<QLabel>(dialog, "lblPivot_rij").text(),
-             In<QLabel>(dialog, "lblPivot_kolom").text()};
+    shown = {Find<QLabel>(dialog, "lblPivot_rij").text(),
+             Find<QLabel>(dialog, "lblPivot_kolom").text()};
     controlEnabled = control().isEnabled();
-    QTest::mouseClick(&In<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+    QTest::mouseClick(&Find<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
   });
   Choose("mnu_Pivot_element");
   EXPECT_EQ(closer_.windows, std::vector<std::string>{"frmPivot_element"});
@@ -136,13 +129,13 @@ TEST_F(DialogCommandTest, TheBasicSolutionOfABigMTableauNamesItsVariablesByKind)
   closer_.plan.push_back([&](QDialog& dialog) {
     for (int i = 1; i <= 4; ++i) {
       const std::string index = "(" + std::to_string(i) + ")";
-      auto& name = In<QLabel>(dialog, ("lblBasisVar" + index).c_str());
-      auto& value = In<QLineEdit>(dialog, ("txtRL" + index).c_str());
+      auto& name = Find<QLabel>(dialog, ("lblBasisVar" + index).c_str());
+      auto& value = Find<QLineEdit>(dialog, ("txtRL" + index).c_str());
       rows.push_back({name.text(), name.palette().color(name.backgroundRole()), value.text(),
                       name.isVisibleTo(&dialog)});
     }
-    objective = In<QLabel>(dialog, "lblFRL").text();
-    QTest::mouseClick(&In<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+    objective = Find<QLabel>(dialog, "lblFRL").text();
+    QTest::mouseClick(&Find<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
   });
   Choose("mnu_Basisoplossing");
   ASSERT_EQ(rows.size(), 4u);

@@ -414,7 +414,7 @@ TEST_F(LessonTest, TheBigMExampleIsSolvedWithTheMouseAlone) {
                       menu.actionGeometry(optimise).center());
   });
   closer_.plan.push_back([](QDialog& message) {
-    QTest::mouseClick(message.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(&Find<QPushButton>(message, "cmdOK"), Qt::LeftButton);
   });
   QTest::mouseClick(&control().Header().Button(MenuButton::kBewerken), Qt::LeftButton);
   ExpectSolved();

@@ -16,6 +16,7 @@
 #include "dialogs/frmMelding.h"
 #include "dialogs/message_window.h"
 #include "engine/tableau.h"
+#include "tests/support/find_child.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -23,12 +24,6 @@ namespace {
 
 constexpr char kLongText[] = "Bestand niet gevonden: /home/leerling/lessen/voorbeeld.tbl";
 
-template <typename Child>
-Child& Find(QDialog& window, const char* name) {
-  auto* child = window.findChild<Child*>(name);
-  if (child == nullptr) throw std::logic_error(std::string("no child ") + name);
-  return *child;
-}
 QLabel& Picture(QDialog& window) {
   return Find<QLabel>(window, "imgWarning");
 }

@@ -23,6 +23,7 @@
 #include "dialogs/frmNieuw_Simplex.h"
 #include "dialogs/reversed_spin.h"
 #include "engine/tableau.h"
+#include "tests/support/find_child.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -34,12 +35,6 @@ constexpr char kGreaterEqualSpin[] = "VScroll_NrGroterGelijkVglenM";
 constexpr char kEqualSpin[] = "VScroll_NrGelijkVglenM";
 constexpr char kBigMSpin[] = "VScroll_NrBigMM";
 
-template <typename Child>
-Child& Find(QWidget& window, const char* name) {
-  auto* child = window.findChild<Child*>(name);
-  if (child == nullptr) throw std::logic_error(std::string("no child ") + name);
-  return *child;
-}
 QString Text(QWidget& window, const char* name) {
   return Find<QLabel>(window, name).text();
 }

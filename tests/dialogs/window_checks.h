@@ -2,21 +2,16 @@
 
 #include <QString>
 #include <QWidget>
+
 #include <stdexcept>
 #include <string>
+#include "tests/support/find_child.h"
 
 class QDialog;
 class QLineEdit;
 class QPushButton;
 
 namespace tablaris {
-
-template <typename Child>
-Child& Find(QWidget& window, const QString& name) {
-  auto* child = window.findChild<Child*>(name);
-  if (child == nullptr) throw std::logic_error("no child " + name.toStdString());
-  return *child;
-}
 
 // Shows the window and waits until it has the keyboard, as a learner would find it.
 void ShowActive(QWidget& window);
