@@ -1,5 +1,7 @@
 #include "dialogs/frmNieuw_Big_M.h"
 
+#include "dialogs/dialog_controls.h"
+
 #include <QLabel>
 #include <algorithm>
 #include <initializer_list>
@@ -115,7 +117,7 @@ frmNieuw_Big_M::frmNieuw_Big_M(Tableau& tableau, QWidget* owner)
       TwipsRect(0, 0, kMarkerWidth, kMarkerHeight)
           .translated(lblNrKunstmatigeVar_->pos() + TwipsPoint(kMarkerInset, kMarkerInset)));
   lblNrKunstmatigeVarA_->setTextFormat(Qt::PlainText);
-  Tint(*lblNrKunstmatigeVarA_, kMarkerGreen);
+  SetLabelBackground(*lblNrKunstmatigeVarA_, kMarkerGreen);
 
   AddCaption("Label14", "Big M = ", kBigMTop);
   const CountRow bigM =

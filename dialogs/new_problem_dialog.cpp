@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
 #include "view/twips.h"
 
@@ -40,36 +41,12 @@ constexpr int kWordRight = kSignLeft - 45;
 
 constexpr char kOkText[] = "&OK";
 constexpr char kCancelText[] = "&Annuleren";
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 330;
 constexpr int kButtonGap = 120;
 constexpr int kButtonBottomMargin = 90;
 constexpr int kCancelLeft = (kClientWidth - 2 * kButtonWidth - kButtonGap) / 2;
 constexpr int kOkLeft = kCancelLeft + kButtonWidth + kButtonGap;
 
-void Border(QLabel& label) {
-  label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label.setLineWidth(1);
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const char* text, QRect geometry,
-                 Qt::Alignment alignment) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment);
-  label->setGeometry(geometry);
-  return label;
-}
-
 }  // namespace
-
-void Tint(QWidget& widget, QRgb colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
 
 QString CountText(int count) {
   // A negative number's sign takes the place of the blank.
@@ -79,10 +56,9 @@ QString CountText(int count) {
 NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientHeightTwips,
                                    const char* titleName, const char* titleText)
     : FixedDialog(owner, name, kCaption, kClientWidth, clientHeightTwips) {
-  QLabel* title = AddLabel(this, titleName, titleText, TwipsRect(0, 0, kClientWidth, kTitleHeight),
-                           Qt::AlignCenter);
-  Border(*title);
-  Tint(*title, kTitleYellow);
+  QLabel* title = AddBorderedLabel(*this, titleName, QString::fromUtf8(titleText), 0, 0,
+                                   kClientWidth, kTitleHeight, kCentred);
+  SetLabelBackground(*title, kTitleYellow);
 
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
   QPushButton* ok = AddButton("OKButton", kOkText, kOkLeft, buttonTop, kButtonWidth, kButtonHeight);
@@ -96,35 +72,31 @@ NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientH
 }
 
 QLabel* NewProblemDialog::AddCaption(const char* name, const char* text, int top) {
-  return AddLabel(this, name, text,
-                  TwipsRect(kCaptionLeft, top, kCaptionRight - kCaptionLeft, kRowHeight),
-                  Qt::AlignRight | Qt::AlignVCenter);
+  return AddLabel(*this, name, QString::fromUtf8(text), kCaptionLeft, top,
+                  kCaptionRight - kCaptionLeft, kRowHeight, kRightAligned);
 }
 
 void NewProblemDialog::AddSignCaption(const char* wordName, const char* signName,
                                       const char* restName, const char* sign, int top) {
-  AddLabel(this, wordName, "Aantal",
-           TwipsRect(kCaptionLeft, top, kWordRight - kCaptionLeft, kRowHeight),
-           Qt::AlignRight | Qt::AlignVCenter);
-  QLabel* picture = AddLabel(this, signName, sign,
-                             TwipsRect(kSignLeft, top, kSignWidth, kSignHeight), Qt::AlignCenter);
+  AddLabel(*this, wordName, QStringLiteral("Aantal"), kCaptionLeft, top, kWordRight - kCaptionLeft,
+           kRowHeight, kRightAligned);
+  QLabel* picture = AddLabel(*this, signName, QString::fromUtf8(sign), kSignLeft, top, kSignWidth,
+                             kSignHeight, kCentred);
   QPalette palette = picture->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   picture->setPalette(palette);
-  AddLabel(this, restName, "restricties :", TwipsRect(kRestLeft, top, kRestWidth, kRowHeight),
-           Qt::AlignRight | Qt::AlignVCenter);
+  AddLabel(*this, restName, QStringLiteral("restricties :"), kRestLeft, top, kRestWidth, kRowHeight,
+           kRightAligned);
 }
 
 QLabel* NewProblemDialog::AddValueBox(const char* name, int top) {
-  QLabel* box = AddLabel(this, name, "", TwipsRect(kBoxLeft, top, kBoxWidth, kRowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter);
-  Border(*box);
-  return box;
+  return AddBorderedLabel(*this, name, QString(), kBoxLeft, top, kBoxWidth, kRowHeight,
+                          kLeftAligned);
 }
 
 QLabel* NewProblemDialog::AddValueBox(const char* name, int top, QRgb background) {
   QLabel* box = AddValueBox(name, top);
-  Tint(*box, background);
+  SetLabelBackground(*box, background);
   return box;
 }
 
@@ -143,9 +115,8 @@ NewProblemDialog::CountRow NewProblemDialog::AddCountRow(const char* boxName, co
 }
 
 QLabel* NewProblemDialog::AddStrip(const char* name, int top, QRgb colour) {
-  QLabel* strip =
-      AddLabel(this, name, "", TwipsRect(kStripLeft, top, kStripWidth, kRowHeight), Qt::AlignLeft);
-  Tint(*strip, colour);
+  QLabel* strip = AddLabel(*this, name, QString(), kStripLeft, top, kStripWidth, kRowHeight);
+  SetLabelBackground(*strip, colour);
   return strip;
 }
 

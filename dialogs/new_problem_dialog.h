@@ -29,9 +29,6 @@ static_assert(kMostDecisionVariables + 2 * kMostConstraints <= kMaxColumns);
 constexpr char kLessEqualSign[] = "\u2264";
 constexpr char kGreaterEqualSign[] = "\u2265";
 
-// Paints the widget's background in the colour.
-void Tint(QWidget& widget, QRgb colour);
-
 // A count as a value box shows it: decimal, with the sign position in front (" 3").
 QString CountText(int count);
 
