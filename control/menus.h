@@ -9,15 +9,17 @@
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace tablaris {
 
+class Varoctrl;
+
 // The four pop-up menus of the header's buttons. They are never shown as a bar; every item is
-// an action named as its menu control, so that handlers, tests and scripts find it by name.
+// an action named as its menu control, so that tests and scripts find it by name, and bound
+// to its handler where it is made.
 class ControlMenus {
  public:
-  explicit ControlMenus(QWidget& owner);
+  explicit ControlMenus(Varoctrl& control);
   ~ControlMenus();
   ControlMenus(const ControlMenus&) = delete;
   ControlMenus& operator=(const ControlMenus&) = delete;

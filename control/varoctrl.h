@@ -9,9 +9,7 @@
 
 #include "engine/engine_context.h"
 #include "engine/tableau_file.h"
-#include "view/cell_box.h"
 #include "view/header_strip.h"
-#include "view/navigation.h"
 
 class QLabel;
 class QMenu;
@@ -21,12 +19,13 @@ namespace tablaris {
 
 class ControlMenus;
 class FocusBox;
+class FocusProtocol;
 class TableauGrid;
 
 // The control: a fixed face of 9000 x 4440 twips over the tableau shared by every control of
-// the thread. It is the engine's face, and it turns the learner's keys, clicks and focus moves
-// into the engine's handlers.
-class Varoctrl : public QWidget, public Face, private CellEvents, private NavigationHost {
+// the thread. It is the engine's face: it owns the grid, the header and the menus, opens the
+// modal windows, and leaves keys and focus to its focus protocol.
+class Varoctrl : public QWidget, public Face {
   Q_OBJECT
 
  public:
@@ -43,9 +42,7 @@ class Varoctrl : public QWidget, public Face, private CellEvents, private Naviga
   // The parts of the face, for containers and tests.
   TableauGrid& Grid() { return *grid_; }
   HeaderStrip& Header() { return *header_; }
-  FocusBox& TxtFocus() { return *txtFocus_; }
-  FocusBox& TxtTab() { return *txtTab_; }
-  FocusBox& TxtShiftTab() { return *txtShiftTab_; }
+  FocusProtocol& Focus() { return *focus_; }
   QLabel& Footer() { return *footer_; }
   ControlMenus& Menus() { return *menus_; }
   QAction& Action(MenuItem item);
@@ -58,11 +55,8 @@ class Varoctrl : public QWidget, public Face, private CellEvents, private Naviga
   // The windows a host page may show.
   void ShowAboutBox();
 
-  // The members the focus handling keeps.
-  const std::string& VerlatenCel() const { return strVerlatenCel_; }
-  int VerlatenIndex() const { return intVerlatenIndex_; }
-  int LaatsteToets() const { return intLaatsteToets_; }
-  static int InvoerFout();
+  // Menu handlers of the face's own.
+  void mnu_About_Click();
 
   // Face.
   void RefreshTableau(int eersteKolom, int eersteRij) override;
@@ -92,80 +86,30 @@ class Varoctrl : public QWidget, public Face, private CellEvents, private Naviga
   void tableauRefreshed();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  class ModalScope;
-
-  void CreateFocusBoxes();
   void CreateFooter();
-  void ConnectMenus();
-  void RunCommand(QAction& action, const std::function<void()>& command);
+  void ConnectMenuButtons();
   void cmd_Click(MenuButton button);
   void PopUpMenu(MenuButton button, int xTwips);
-  void mnu_About_Click();
   template <typename Window, typename... Args>
   void ShowModal(Args&... args);
   void ConnectScrollBars();
-  void WatchKeys();
-
-  // Cells.
-  void CellGotFocus(CellBox& cell) override;
-  void CellLostFocus(CellBox& cell) override;
-  void CellMouseMove(CellBox& cell) override;
-  bool Validate(CellBox& cell);
-  void Refuse(CellBox& cell);
-  CellBox* FocusedCell() const;
-
-  // Navigation.
-  bool ValidateLeaving(CellRef cell) override;
-  void GoTo(CellRef cell) override;
-  void FocusCell(CellRef cell) override;
-  void Redraw() override;
-  void SyncH() override;
-  void SyncV() override;
-  void SyncHV() override;
-
-  // Keys and focus of the control as a whole.
-  bool KeyPressed(const QKeyEvent& event);
-  void UserControl_KeyDown(int& keyCode, int shift);
-  void UserControl_KeyPress(int& keyAscii);
-  void UserControl_EnterFocus();
-  void UserControl_Click();
-  void FrameHead_Click();
-  void OnFocusChanged(QWidget* old, QWidget* now);
-  void CatcherGotFocus(int shift);
-  void ForgetLeftCell();
-  void SetHeaderActive(Bool16 blnActief);
-  bool Holds(const QWidget* widget) const;
-  bool HoldsFocusTarget(bool withScrollBars) const;
-  void FocusQuietly(QWidget& widget);
-
   void OnScroll(QScrollBar& bar, std::int16_t& position);
-
   QWidget* Owner();
 
   ControlState control_;
   EngineContext context_;
 
+  FocusProtocol* focus_ = nullptr;
   std::unique_ptr<TableauGrid> grid_;
   HeaderStrip* header_ = nullptr;
-  FocusBox* txtFocus_ = nullptr;
-  FocusBox* txtTab_ = nullptr;
-  FocusBox* txtShiftTab_ = nullptr;
   QLabel* footer_ = nullptr;
   std::unique_ptr<ControlMenus> menus_;
   MenuPopUp popUp_;
-
-  std::string strVerlatenCel_;
-  int intVerlatenIndex_ = -1;
-  std::int16_t intLaatsteToets_ = 0;
-  // Focus moves of the control's own making (around a modal window, taking the focus back
-  // after a refusal) run no focus handlers.
-  int quiet_ = 0;
 };
 
 }  // namespace tablaris

@@ -11,11 +11,19 @@ namespace tablaris {
 
 namespace {
 
-// txtFocus: a tiny borderless box in the top left corner.
+// txtFocus: a tiny box in the top left corner that draws nothing, caret included.
 constexpr int kFocusBoxLeft = 0;
 constexpr int kFocusBoxTop = 0;
 constexpr int kFocusBoxWidth = 45;
 constexpr int kFocusBoxHeight = 45;
+
+class UnseenBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+};
 
 }  // namespace
 
@@ -29,7 +37,7 @@ FixedDialog::FixedDialog(QWidget* owner, const char* name, const char* caption,
   setFont(FaceFont());
   setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
 
-  txtFocus_ = new QLineEdit(this);
+  txtFocus_ = new UnseenBox(this);
   txtFocus_->setObjectName("txtFocus");
   txtFocus_->setFrame(false);
   txtFocus_->setGeometry(TwipsRect(kFocusBoxLeft, kFocusBoxTop, kFocusBoxWidth, kFocusBoxHeight));

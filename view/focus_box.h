@@ -2,7 +2,8 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <functional>
+
+#include "view/face_events.h"
 
 namespace tablaris {
 
@@ -13,18 +14,22 @@ inline bool IsFocusMove(const QFocusEvent& event) {
 }
 
 // One of the three boxes that take the focus when no cell should have it, hidden behind the
-// header strip. The control hears when one gets the focus.
+// header strip.
 class FocusBox : public QLineEdit {
  public:
-  FocusBox(const char* name, QWidget& parent) : QLineEdit(&parent) { setObjectName(name); }
-
-  std::function<void()> onFocusIn;
+  FocusBox(const char* name, QWidget& parent, FaceEvents& events)
+      : QLineEdit(&parent), events_(events) {
+    setObjectName(name);
+  }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    if (onFocusIn && IsFocusMove(*event)) onFocusIn();
+    if (IsFocusMove(*event)) events_.FocusBoxGotFocus(*this);
   }
+
+ private:
+  FaceEvents& events_;
 };
 
 }  // namespace tablaris

@@ -45,7 +45,7 @@ void SetStripColour(QFrame& strip, const QColor& colour) {
 
 }  // namespace
 
-HeaderStrip::HeaderStrip(QWidget& control) : QFrame(&control) {
+HeaderStrip::HeaderStrip(QWidget& control, FaceEvents& events) : QFrame(&control), events_(events) {
   setObjectName("FrameHead");
   setGeometry(TwipsRect(kStripLeft, kStripTop, kStripWidth, kStripHeight));
   setFrameStyle(QFrame::NoFrame);
@@ -84,7 +84,7 @@ int HeaderStrip::ButtonLeftTwips(MenuButton button) {
 
 void HeaderStrip::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
-  emit clicked();
+  events_.HeaderClicked();
 }
 
 }  // namespace tablaris

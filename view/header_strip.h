@@ -5,6 +5,7 @@
 #include <array>
 
 #include "numbers/bool16.h"
+#include "view/face_events.h"
 
 namespace tablaris {
 
@@ -12,12 +13,12 @@ namespace tablaris {
 enum class MenuButton { kBestand, kBewerken, kOpties, kHelp };
 
 // FrameHead: the strip across the top of the control with the menu buttons and the version
-// label. Its colour shows whether the control is active.
+// label. Its colour shows whether the control is active; a click on it is told to the face.
 class HeaderStrip : public QFrame {
   Q_OBJECT
 
  public:
-  explicit HeaderStrip(QWidget& control);
+  HeaderStrip(QWidget& control, FaceEvents& events);
 
   // True: active colour; False: inactive; any other value leaves it.
   void SetHeaderActive(Bool16 blnActief);
@@ -27,13 +28,11 @@ class HeaderStrip : public QFrame {
   // Left edge of a button in the control, in twips: menus pop up from there.
   static int ButtonLeftTwips(MenuButton button);
 
- signals:
-  void clicked();
-
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  FaceEvents& events_;
   std::array<QPushButton*, 4> buttons_{};
 };
 

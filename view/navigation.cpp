@@ -57,7 +57,8 @@ From Locate(const Tableau& t, CellArray array, int k) {
 // One move: the tables' rows, each a short sequence of window changes and focus moves.
 class Move {
  public:
-  Move(Tableau& t, NavigationHost& host) : t_(t), host_(host) {}
+  Move(EngineContext& context, CellFocus& focus)
+      : context_(context), t_(context.tableau), host_(focus) {}
 
   void Up(const From& f) {
     switch (f.array) {
@@ -68,13 +69,13 @@ class Move {
         if (f.k > 1) return host_.GoTo(RL(f.k - 1));
         ShiftRows(-1);
         host_.FocusCell(RL(1));
-        return host_.SyncV();
+        return SyncVScrollBar(context_);
       case CellArray::kTableau:
         if (f.r == 1) return host_.GoTo(RijF(f.w));
         if (f.v > 1) return host_.GoTo(Coefficient(f.k - kColumns));
         ShiftRows(-1);
         host_.GoTo(Coefficient(f.k));
-        return host_.SyncV();
+        return SyncVScrollBar(context_);
     }
   }
 
@@ -83,21 +84,21 @@ class Move {
     switch (f.array) {
       case CellArray::kRijF:
         t_.intEersteRij = 1;
-        host_.Redraw();
+        Redraw(context_);
         host_.GoTo(Coefficient(f.k));
-        return host_.SyncV();
+        return SyncVScrollBar(context_);
       case CellArray::kRL:
         if (f.r >= nr) return;
         if (f.k < kRows) return host_.GoTo(RL(f.k + 1));
         ShiftRows(1);
         host_.GoTo(RL(kRows));
-        return host_.SyncV();
+        return SyncVScrollBar(context_);
       case CellArray::kTableau:
         if (f.r >= nr) return;
         if (f.v < kRows) return host_.GoTo(Coefficient(f.k + kColumns));
         ShiftRows(1);
         host_.GoTo(Coefficient(f.k));
-        return host_.SyncV();
+        return SyncVScrollBar(context_);
     }
   }
 
@@ -109,36 +110,36 @@ class Move {
         if (f.c == nb) {
           Home();
           host_.GoTo(Coefficient(1));
-          return host_.SyncHV();
+          return SyncScrollBars(context_);
         }
-        if (f.c > nb) return host_.SyncHV();
+        if (f.c > nb) return SyncScrollBars(context_);
         if (f.k < kColumns) return host_.GoTo(RijF(f.k + 1));
         ShiftColumns(1);
         host_.GoTo(RijF(kColumns));
-        return host_.SyncHV();
+        return SyncScrollBars(context_);
       case CellArray::kTableau:
         if (f.c == nb) return host_.FocusCell(RL(f.v));
         if (f.c > nb) return;
         if (f.w < kColumns) return host_.GoTo(Coefficient(f.k + 1));
         ShiftColumns(1);
         host_.GoTo(Coefficient(f.k));
-        return host_.SyncH();
+        return SyncHScrollBar(context_);
       case CellArray::kRL:
         if (f.r == nr) {
           Home();
           host_.GoTo(RijF(1));
-          return host_.SyncHV();
+          return SyncScrollBars(context_);
         }
-        if (f.r > nr) return host_.SyncHV();
+        if (f.r > nr) return SyncScrollBars(context_);
         t_.intEersteKolom = 1;
         if (f.k < kRows) {
-          host_.Redraw();
+          Redraw(context_);
           host_.GoTo(Coefficient(kColumns * f.k + 1));
         } else {
           ShiftRows(1);
           host_.GoTo(Coefficient(kLastRowFirstCell));
         }
-        return host_.SyncHV();
+        return SyncScrollBars(context_);
     }
   }
 
@@ -150,13 +151,13 @@ class Move {
         if (f.k > 1) return host_.GoTo(RijF(f.k - 1));
         ShiftColumns(-1);
         host_.FocusCell(RijF(1));
-        return host_.SyncH();
+        return SyncHScrollBar(context_);
       case CellArray::kTableau:
         if (f.c > 1) {
           if (f.w > 1) return host_.GoTo(Coefficient(f.k - 1));
           ShiftColumns(-1);
           host_.FocusCell(Coefficient(f.k));
-          return host_.SyncH();
+          return SyncHScrollBar(context_);
         }
         if (f.r == 1) {
           if (nb < kColumns + 1) {
@@ -165,52 +166,53 @@ class Move {
             ShowLastDecisionColumns();
             host_.GoTo(RijF(kColumns));
           }
-          return host_.SyncH();
+          return SyncHScrollBar(context_);
         }
         if (f.v == 1) {
           ShiftRows(-1);
           host_.GoTo(RL(1));
-          return host_.SyncV();
+          return SyncVScrollBar(context_);
         }
         if (nb > kColumns) t_.intEersteKolom = static_cast<std::int16_t>(nb - kColumns + 1);
-        host_.Redraw();
+        Redraw(context_);
         host_.GoTo(RL(f.v - 1));
-        return host_.SyncH();
+        return SyncHScrollBar(context_);
       case CellArray::kRL:
         if (nb < kColumns + 1) {
           t_.intEersteKolom = 1;
-          host_.Redraw();
+          Redraw(context_);
           host_.GoTo(Coefficient(kColumns * (f.k - 1) + nb));
         } else {
           ShowLastDecisionColumns();
           host_.GoTo(Coefficient(kColumns * f.k));
         }
-        return host_.SyncH();
+        return SyncHScrollBar(context_);
     }
   }
 
  private:
   void ShiftRows(int by) {
     t_.intEersteRij = static_cast<std::int16_t>(t_.intEersteRij + by);
-    host_.Redraw();
+    Redraw(context_);
   }
   void ShiftColumns(int by) {
     t_.intEersteKolom = static_cast<std::int16_t>(t_.intEersteKolom + by);
-    host_.Redraw();
+    Redraw(context_);
   }
   void Home() {
     t_.intEersteKolom = 1;
     t_.intEersteRij = 1;
-    host_.Redraw();
+    Redraw(context_);
   }
   // The window ends at the last decision column.
   void ShowLastDecisionColumns() {
     t_.intEersteKolom = static_cast<std::int16_t>(t_.NrBeslisVar - kColumns + 1);
-    host_.Redraw();
+    Redraw(context_);
   }
 
+  EngineContext& context_;
   Tableau& t_;
-  NavigationHost& host_;
+  CellFocus& host_;
 };
 
 enum class Direction { kNone, kUp, kDown, kForward, kBackward };
@@ -225,8 +227,8 @@ Direction DirectionOf(int keyCode, int shift) {
 
 }  // namespace
 
-void NavigateCells(Tableau& t, NavigationHost& host, const std::string& strNaam, int intIndex,
-                   int& intKeyCode, int& intShift) {
+void NavigateCells(EngineContext& context, CellFocus& focus, const std::string& strNaam,
+                   int intIndex, int& intKeyCode, int& intShift) {
   const auto array = ArrayNamed(strNaam);
   if (!array) return;
   if (intShift == kCtrlBit) {
@@ -243,10 +245,10 @@ void NavigateCells(Tableau& t, NavigationHost& host, const std::string& strNaam,
   if (direction == Direction::kNone) return;
   intKeyCode = 0;
   const CellRef cell{*array, intIndex};
-  if (!host.ValidateLeaving(cell)) return;
+  if (!focus.ValidateLeaving(cell)) return;
 
-  const From from = Locate(t, *array, intIndex);
-  Move move(t, host);
+  const From from = Locate(context.tableau, *array, intIndex);
+  Move move(context, focus);
   switch (direction) {
     case Direction::kUp:
       return move.Up(from);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/cell_entry.h"
-#include "engine/tableau.h"
+#include "engine/engine_context.h"
 
 namespace tablaris {
 
@@ -19,10 +19,10 @@ constexpr int kShiftBit = 1;
 constexpr int kCtrlBit = 2;
 constexpr int kAltBit = 4;
 
-// What a move through the cells asks of the control.
-class NavigationHost {
+// The focus moves a move through the cells asks of the face.
+class CellFocus {
  public:
-  virtual ~NavigationHost() = default;
+  virtual ~CellFocus() = default;
   // The lost-focus handling of the cell; false when its entry was refused (the refusal mark
   // is then cleared).
   virtual bool ValidateLeaving(CellRef cell) = 0;
@@ -30,16 +30,12 @@ class NavigationHost {
   virtual void GoTo(CellRef cell) = 0;
   // Focus straight to the cell.
   virtual void FocusCell(CellRef cell) = 0;
-  virtual void Redraw() = 0;
-  virtual void SyncH() = 0;
-  virtual void SyncV() = 0;
-  virtual void SyncHV() = 0;
 };
 
 // Moves the focus through the cells that matter for entering a problem, in reading order,
 // scrolling the window where the focus would leave it. Sets intKeyCode to 0 for every key it
 // handles; Ctrl+Left and Ctrl+Right become Shift+Tab and Tab.
-void NavigateCells(Tableau& t, NavigationHost& host, const std::string& strNaam, int intIndex,
-                   int& intKeyCode, int& intShift);
+void NavigateCells(EngineContext& context, CellFocus& focus, const std::string& strNaam,
+                   int intIndex, int& intKeyCode, int& intShift);
 
 }  // namespace tablaris

@@ -121,13 +121,13 @@ QString Indexed(const char* name, int index) {
 
 }  // namespace
 
-TableauGrid::TableauGrid(QWidget& parent, CellEvents& events) {
+TableauGrid::TableauGrid(QWidget& parent, FaceEvents& events) {
   CreateLabels(parent);
   CreateCells(parent, events);
   CreateBars(parent);
 }
 
-void TableauGrid::CreateCells(QWidget& parent, CellEvents& events) {
+void TableauGrid::CreateCells(QWidget& parent, FaceEvents& events) {
   auto make = [&](CellArray array, int index, const QRect& twips) {
     auto* cell = new CellBox({array, index}, events, &parent);
     cell->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));

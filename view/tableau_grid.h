@@ -19,7 +19,7 @@ class TableauGrid {
   static constexpr int kColumns = kVisibleColumns;
   static constexpr int kRows = kVisibleRows;
 
-  TableauGrid(QWidget& parent, CellEvents& events);
+  TableauGrid(QWidget& parent, FaceEvents& events);
 
   // The redraw of the window whose first column and row are given (1 where the tableau fits).
   // Reads only the model's texts; never moves the focus or the scroll bars.
@@ -42,7 +42,7 @@ class TableauGrid {
     int firstColumn, lastColumn, firstRow, lastRow;
   };
 
-  void CreateCells(QWidget& parent, CellEvents& events);
+  void CreateCells(QWidget& parent, FaceEvents& events);
   void CreateLabels(QWidget& parent);
   void CreateBars(QWidget& parent);
 

@@ -74,7 +74,7 @@ TEST_F(CellEntryTest, ARefusalByAClickElsewhereTakesTheFocusBack) {
   EXPECT_EQ(closer.messages, std::vector<std::string>{"Invoerfout!"});
   EXPECT_EQ(focus(), &cell(1));
   EXPECT_EQ(cell(1).selectedText(), "2+");
-  EXPECT_EQ(Varoctrl::InvoerFout(), 1);
+  EXPECT_EQ(FocusProtocol::InvoerFout(), 1);
   EXPECT_EQ(model().strTableau[1][1], " 0");
 }
 
@@ -82,10 +82,10 @@ TEST_F(CellEntryTest, EscRestoresTheStoredText) {
   Enter(cell(1), "5");
   Type(cell(1), "abc");
   Key(Qt::Key_Escape);
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
   EXPECT_EQ(cell(1).text(), "5");
   EXPECT_EQ(model().strTableau[1][1], "5");
-  EXPECT_EQ(control().LaatsteToets(), 0);
+  EXPECT_EQ(control().Focus().LaatsteToets(), 0);
   EXPECT_TRUE(closer.messages.empty());
 
   // Esc without an edit leaves no mark behind to undo a later entry.

@@ -23,6 +23,7 @@
 #include "engine/problem_setup.h"
 #include "tests/support/find_child.h"
 #include "view/focus_box.h"
+#include "view/focus_protocol.h"
 #include "view/header_strip.h"
 #include "view/tableau_grid.h"
 

@@ -39,7 +39,7 @@ TEST_F(DialogCommandTest, ANewStandardProblemHasTheChosenSize) {
   EXPECT_TRUE(rl(4).isVisible());
   EXPECT_FALSE(Item("mnu_Grafiek").isEnabled());
   EXPECT_TRUE(Item("mnu_Tableau_Invullen").isChecked());
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
 }
 
 TEST_F(DialogCommandTest, ANewBigMProblemHasTheChosenKindsOfRows) {
@@ -165,7 +165,7 @@ TEST_F(DialogCommandTest, TheAboutBoxOpensFromTheHelpMenuByKeyAndClosesWithEnter
   Key(Qt::Key_H, Qt::AltModifier);
   EXPECT_EQ(closer_.windows, std::vector<std::string>{"frmAboutVaro"});
   EXPECT_EQ(title, "Over Tablaris");
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
   EXPECT_TRUE(control().isEnabled());
 }
 

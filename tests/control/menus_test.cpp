@@ -162,7 +162,7 @@ TEST_F(MenuTest, AFailedOpenShowsWhyAndLeavesTheModelAsItWas) {
   ASSERT_EQ(closer_.windows, (std::vector<std::string>{"CommonDialog1", "frmFoutmelding"}));
   EXPECT_EQ(closer_.messages.back(), "Bestand niet gevonden: " + missing);
   EXPECT_EQ(model().dblRij_F[1], -3);
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
 }
 
 TEST_F(MenuTest, TheWorkedExampleIsSolvedSavedAndOpenedAgain) {
@@ -315,7 +315,7 @@ TEST_F(ControlTest, AButtonPopsItsMenuUpWithTheFocusParked) {
   }
   EXPECT_EQ(popUps_, kClickPopUps);
   EXPECT_EQ(focusAtPopUp, std::vector<std::string>(4, "txtFocus"));
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
 }
 
 TEST_F(ControlTest, AnAltKeyPopsTheMenuUpRightOfItsButton) {
@@ -357,7 +357,7 @@ TEST_F(ControlTest, ARealMenuTakesItsMnemonic) {
 
 TEST_F(ControlTest, InputWaitingAfterThePauseIsDropped) {
   const auto postAltO = [this] {
-    QCoreApplication::postEvent(&control().TxtFocus(),
+    QCoreApplication::postEvent(&control().Focus().TxtFocus(),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier));
   };
   postAltO();
@@ -425,7 +425,25 @@ TEST_F(LessonTest, TheBigMExampleIsSolvedWithTheKeyboardAlone) {
   closer_.plan.push_back([](QDialog& message) { QTest::keyClick(&message, Qt::Key_Return); });
   Key(Qt::Key_W, Qt::AltModifier);
   ExpectSolved();
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
+}
+
+// The menus keep Enter and Escape: the key preview is the control's, not theirs.
+TEST_F(LessonTest, AMenuClosesOnEscapeAndRunsTheHighlightedItemOnEnter) {
+  WhenAMenuOpens([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
+  Key(Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(popUps_.size(), 1u);
+  EXPECT_TRUE(closer_.windows.empty());
+  EXPECT_EQ(model().blnBreuken, kFalse);
+
+  WhenAMenuOpens([](QMenu& menu) {
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Enter);
+  });
+  // The offscreen platform does not give the window its activation back after a pop-up.
+  QApplication::setActiveWindow(window_.get());
+  Key(Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(closer_.windows, std::vector<std::string>{"frmPivot_element"});
 }
 
 }  // namespace

@@ -127,23 +127,40 @@ TEST_F(NavigationTest, CtrlEnterStoresWithoutMoving) {
   EXPECT_DOUBLE_EQ(model().dblBeginTableau[1][2], 3.5);
 }
 
+// Reads the record of the cell left as the catcher gets the focus, before it moves on.
+class RecordOnFocusIn : public QObject {
+ public:
+  explicit RecordOnFocusIn(FocusProtocol& focus) : focus_(focus) {
+    focus_.TxtTab().installEventFilter(this);
+  }
+  std::string recorded;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      recorded = focus_.VerlatenCel() + " " + std::to_string(focus_.VerlatenIndex());
+    }
+    return false;
+  }
+
+ private:
+  FocusProtocol& focus_;
+};
+
 TEST_F(NavigationTest, TabThroughTheCatcherRecordsTheCellLeft) {
   ClickInto(rl(1));
-  std::string recorded;
   // The record is made when the cell is left for a catcher and cleared once it moved on.
-  control().TxtTab().onFocusIn = [&, previous = control().TxtTab().onFocusIn] {
-    recorded = control().VerlatenCel() + " " + std::to_string(control().VerlatenIndex());
-    previous();
-  };
+  RecordOnFocusIn record(control().Focus());
   Key(Qt::Key_Tab);
+  const std::string recorded = record.recorded;
   EXPECT_EQ(recorded, "txtRL 1");
   EXPECT_EQ(focusName(), "txtTableau(6)");
-  EXPECT_EQ(control().VerlatenCel(), "");
-  EXPECT_EQ(control().VerlatenIndex(), -1);
+  EXPECT_EQ(control().Focus().VerlatenCel(), "");
+  EXPECT_EQ(control().Focus().VerlatenIndex(), -1);
 }
 
 TEST_F(NavigationTest, ACatcherReachedFromOutsideACellMovesNothing) {
-  FocusBox& catcher = control().TxtTab();
+  FocusBox& catcher = control().Focus().TxtTab();
   catcher.setFocus(Qt::TabFocusReason);
   EXPECT_EQ(focus(), &catcher);
   QTest::keyClicks(&catcher, "abc");

@@ -74,7 +74,7 @@ TEST_F(ScrollingTest, DraggingTheThumbRedrawsAtEveryStep) {
 TEST_F(ScrollingTest, ClickingABarLeavesTheFocusInTheHiddenBox) {
   NewProblem(4, 4);
   QTest::mouseClick(&grid().HScroll(), Qt::LeftButton, {}, QPoint(grid().HScroll().width() - 3, 5));
-  EXPECT_EQ(focus(), &control().TxtFocus());
+  EXPECT_EQ(focus(), &control().Focus().TxtFocus());
   EXPECT_EQ(model().intEersteKolom, 2);
   // Keys typed next go to the control, not the bar.
   QTest::keyClick(focus(), Qt::Key_Right);

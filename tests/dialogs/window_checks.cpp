@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,10 +77,26 @@ QLineEdit& TxtFocus(QWidget& window) {
   return Find<QLineEdit>(window, "txtFocus");
 }
 
+// The box that holds the keyboard shows nothing of itself, caret included.
+void ExpectFocusBoxUnseen(QDialog& window) {
+  auto* box = window.findChild<QLineEdit*>("txtFocus");
+  if (box == nullptr) return;
+  box->setFocus(Qt::OtherFocusReason);
+  const QImage picture = window.grab().toImage();
+  const QColor background = window.palette().color(QPalette::Window);
+  const QRect area = box->geometry().adjusted(-1, -1, 1, 1).intersected(window.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      ASSERT_EQ(picture.pixelColor(x, y), background) << "at " << x << "," << y;
+    }
+  }
+}
+
 void ExpectWindow(QDialog& window, const char* caption, int widthTwips, int heightTwips) {
   EXPECT_TRUE(window.isModal());
   EXPECT_EQ(window.windowTitle(), caption);
   EXPECT_EQ(window.size(), TwipsSize(widthTwips, heightTwips));
+  ExpectFocusBoxUnseen(window);
 }
 
 void ExpectPlainButton(QPushButton& button, const char* caption) {

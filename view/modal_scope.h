@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "view/focus_protocol.h"
+
+namespace tablaris {
+
+// While a modal window is open the control is disabled; the focus it had comes back when the
+// window closes.
+class ModalScope {
+ public:
+  explicit ModalScope(FocusProtocol& focus) : focus_(focus), had_(focus.LeaveForModal()) {}
+  ~ModalScope() { focus_.BackFromModal(had_); }
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+
+ private:
+  FocusProtocol& focus_;
+  QPointer<QWidget> had_;
+};
+
+}  // namespace tablaris
