@@ -150,13 +150,13 @@ void frmNieuw_Big_M::Open() {
   NrKunstmatigeVar_ = static_cast<std::int16_t>(NrSurplusVar_ + NrGelijkVglen_);
   BigM_ = static_cast<std::int16_t>(std::clamp<int>(tableau_.BigM, kFewestM, kMostM));
 
-  lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
-  lblNrGroterGelijkVglenM_->setText(CountText(NrGroterGelijkVglen_));
-  lblNrGelijkVglenM_->setText(CountText(NrGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
-  lblNrSurplusVar_->setText(CountText(NrSurplusVar_));
+  ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
+  ShowCount(*lblNrGroterGelijkVglenM_, NrGroterGelijkVglen_);
+  ShowCount(*lblNrGelijkVglenM_, NrGelijkVglen_);
+  ShowCount(*lblNrSlackVar_, NrSlackVar_);
+  ShowCount(*lblNrSurplusVar_, NrSurplusVar_);
   ShowArtificial();
-  lblNrBigMM_->setText(CountText(BigM_));
+  ShowCount(*lblNrBigMM_, BigM_);
 
   OpenDecisionCount(tableau_.NrBeslisVar);
 
@@ -183,15 +183,15 @@ void frmNieuw_Big_M::Open() {
 }
 
 void frmNieuw_Big_M::ShowArtificial() {
-  lblNrKunstmatigeVar_->setText(CountText(NrKunstmatigeVar_));
-  lblNrKunstmatigeVarA_->setText(CountText(NrKunstmatigeVar_));
+  ShowCount(*lblNrKunstmatigeVar_, NrKunstmatigeVar_);
+  ShowCount(*lblNrKunstmatigeVarA_, NrKunstmatigeVar_);
 }
 
 void frmNieuw_Big_M::VScroll_NrKleinerGelijkVglenM_Change(int value) {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(value);
   NrSlackVar_ = NrKleinerGelijkVglen_;
-  lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
+  ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
+  ShowCount(*lblNrSlackVar_, NrSlackVar_);
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrGroterGelijkVglenM_->SetBottom(BottomBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
@@ -202,8 +202,8 @@ void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
   NrGroterGelijkVglen_ = static_cast<std::int16_t>(value);
   NrSurplusVar_ = NrGroterGelijkVglen_;
   NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
-  lblNrGroterGelijkVglenM_->setText(CountText(NrGroterGelijkVglen_));
-  lblNrSurplusVar_->setText(CountText(NrSurplusVar_));
+  ShowCount(*lblNrGroterGelijkVglenM_, NrGroterGelijkVglen_);
+  ShowCount(*lblNrSurplusVar_, NrSurplusVar_);
   ShowArtificial();
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
@@ -214,7 +214,7 @@ void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
 void frmNieuw_Big_M::VScroll_NrGelijkVglenM_Change(int value) {
   NrGelijkVglen_ = static_cast<std::int16_t>(value);
   NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
-  lblNrGelijkVglenM_->setText(CountText(NrGelijkVglen_));
+  ShowCount(*lblNrGelijkVglenM_, NrGelijkVglen_);
   ShowArtificial();
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
@@ -224,7 +224,7 @@ void frmNieuw_Big_M::VScroll_NrGelijkVglenM_Change(int value) {
 
 void frmNieuw_Big_M::VScroll_NrBigMM_Change(int value) {
   BigM_ = static_cast<std::int16_t>(value);
-  lblNrBigMM_->setText(CountText(BigM_));
+  ShowCount(*lblNrBigMM_, BigM_);
 }
 
 void frmNieuw_Big_M::OKButton_Click() {

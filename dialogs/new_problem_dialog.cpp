@@ -8,6 +8,7 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
+#include "numbers/general_number_text.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -47,11 +48,6 @@ constexpr int kCancelLeft = (kClientWidth - 2 * kButtonWidth - kButtonGap) / 2;
 constexpr int kOkLeft = kCancelLeft + kButtonWidth + kButtonGap;
 
 }  // namespace
-
-QString CountText(int count) {
-  // A negative number's sign takes the place of the blank.
-  return count < 0 ? QString::number(count) : QStringLiteral(" %1").arg(count);
-}
 
 NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientHeightTwips,
                                    const char* titleName, const char* titleText)
@@ -133,7 +129,7 @@ void NewProblemDialog::AddDecisionRow(int top) {
 void NewProblemDialog::OpenDecisionCount(std::int16_t modelCount) {
   NrBeslisVar_ = static_cast<std::int16_t>(
       std::clamp<int>(modelCount, kFewestDecisionVariables, kMostDecisionVariables));
-  lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));
+  ShowCount(*lblNrBeslisVarM_, NrBeslisVar_);
   SetWhileDisabled(*VScroll_NrBeslisVarM_, NrBeslisVar_);
 }
 
@@ -143,9 +139,13 @@ void NewProblemDialog::SetWhileDisabled(ReversedSpin& spin, int count) {
   spin.setEnabled(true);
 }
 
+void NewProblemDialog::ShowCount(QLabel& box, int count) {
+  box.setText(QString::fromStdString(BlankedNumber(count)));
+}
+
 void NewProblemDialog::VScroll_NrBeslisVarM_Change(int value) {
   NrBeslisVar_ = static_cast<std::int16_t>(value);
-  lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));
+  ShowCount(*lblNrBeslisVarM_, NrBeslisVar_);
 }
 
 }  // namespace tablaris

@@ -29,9 +29,6 @@ static_assert(kMostDecisionVariables + 2 * kMostConstraints <= kMaxColumns);
 constexpr char kLessEqualSign[] = "\u2264";
 constexpr char kGreaterEqualSign[] = "\u2265";
 
-// A count as a value box shows it: decimal, with the sign position in front (" 3").
-QString CountText(int count);
-
 // What frmNieuw_Simplex and frmNieuw_Big_M share: the yellow title, rows of a right-aligned
 // caption, a bordered value box and a spin right of it, the decision-variable row, and the
 // buttons OK and Annuleren (Annuleren closes the window and leaves the model alone).
@@ -68,6 +65,8 @@ class NewProblemDialog : public FixedDialog {
   // Brings the model's count into range first: scripts may have set any value.
   void OpenDecisionCount(std::int16_t modelCount);
   static void SetWhileDisabled(ReversedSpin& spin, int count);
+  // A value box shows its count with the sign position in front (" 3").
+  static void ShowCount(QLabel& box, int count);
 
   std::int16_t NrBeslisVar_ = 0;
 

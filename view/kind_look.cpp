@@ -1,5 +1,7 @@
 #include "view/kind_look.h"
 
+#include "numbers/general_number_text.h"
+
 namespace tablaris {
 
 const ColumnLook& LookOf(ColumnKind kind) {
@@ -55,10 +57,6 @@ const RowLook& LookOf(RowKind kind) {
   return none;
 }
 
-QString BlankedNumber(int n) {
-  return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n);
-}
-
 QString VariableName(ColumnClass variable) {
   const char* letter = "";
   switch (variable.kind) {
@@ -78,7 +76,7 @@ QString VariableName(ColumnClass variable) {
     case ColumnKind::kNone:
       return {};
   }
-  return QLatin1String(letter) + BlankedNumber(variable.number);
+  return QLatin1String(letter) + QString::fromStdString(BlankedNumber(variable.number));
 }
 
 }  // namespace tablaris

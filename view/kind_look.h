@@ -30,9 +30,6 @@ const RowLook& LookOf(RowKind kind);
 // The variable's name: its letter and the number with a blank before it ("x  3", "s  1").
 QString VariableName(ColumnClass variable);
 
-// The decimal text of n with a blank before it unless it is negative (" 7", "-2").
-QString BlankedNumber(int n);
-
 // Grey of the grid's labels, and of the headers of decision columns.
 inline const QColor kGridGrey{224, 224, 224};
 inline const QColor kPivotRed{255, 0, 0};

@@ -302,7 +302,7 @@ void TableauGrid::HideRow(int i) {
 
 void TableauGrid::ShowRow(const Tableau& t, Bool16 blnInvullen, int r, int i) {
   Show(*lblRij_[i], true);
-  lblRij_[i]->setText(BlankedNumber(r) + QStringLiteral("  "));
+  lblRij_[i]->setText(QString::fromStdString(BlankedNumber(r) + "  "));
   Show(*lblBasis_[i], true);
   Show(*lblRij_F_[i], true);
   lblRij_F_[i]->setText(QStringLiteral("0"));
@@ -326,7 +326,7 @@ void TableauGrid::ShowRow(const Tableau& t, Bool16 blnInvullen, int r, int i) {
 void TableauGrid::ShowCell(const Tableau& t, int r, int c, int i, int j) {
   Show(*lblKolom_[j], true);
   Show(*lblKLM_[j], true);
-  lblKLM_[j]->setText(BlankedNumber(c));
+  lblKLM_[j]->setText(QString::fromStdString(BlankedNumber(c)));
   CellBox& f = *rijF_[j];
   Show(f, true);
   SetCellText(f, t.strRij_F[c]);
