@@ -5,11 +5,11 @@
 
 namespace tablaris {
 
-QFont FaceFont(bool bold, bool italic) {
+QFont FaceFont(FontStyle style) {
   QFont font(kFaceFontFamily);
   font.setPointSizeF(kFaceFontPoints);
-  font.setBold(bold);
-  font.setItalic(italic);
+  font.setBold(style == FontStyle::kBold);
+  font.setItalic(style == FontStyle::kItalic);
   return font;
 }
 

@@ -9,7 +9,9 @@ namespace tablaris {
 inline constexpr char kFaceFontFamily[] = "Liberation Sans";
 inline constexpr double kFaceFontPoints = 8.25;
 
-QFont FaceFont(bool bold = false, bool italic = false);
+enum class FontStyle { kRegular, kBold, kItalic };
+
+QFont FaceFont(FontStyle style = FontStyle::kRegular);
 
 // The platform's background of text boxes, which the designed face calls window background.
 QColor WindowBackground();

@@ -102,11 +102,11 @@ void Show(QWidget& widget, bool shown) {
 }
 
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QRect& twips, const QString& caption,
-                  bool italic = false) {
+                  FontStyle style = FontStyle::kRegular) {
   auto* label = new QLabel(caption, &parent);
   label->setObjectName(name);
   label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  label->setFont(FaceFont(false, italic));
+  label->setFont(FaceFont(style));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAlignment(Qt::AlignCenter);
@@ -155,14 +155,16 @@ void TableauGrid::CreateLabels(QWidget& parent) {
                              {kColumnHeaderLeft[j], kHeaderTop, kColumnHeaderWidth[j], kRowHeight},
                              QStringLiteral("x %1").arg(j));
   }
-  lblKolom_[0] = MakeLabel(parent, Indexed("lblKolom", 0),
-                           {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, "F", true);
+  lblKolom_[0] =
+      MakeLabel(parent, Indexed("lblKolom", 0),
+                {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, "F", FontStyle::kItalic);
   lblKolom_[0]->setToolTip(kFTooltip);
 
   lblRij_[0] = MakeLabel(parent, Indexed("lblRij", 0),
                          {kRowLabelLeft, kHeaderTop, kRowLabelWidth, kRowHeight}, "Rij ");
-  lblBasis_[0] = MakeLabel(parent, Indexed("lblBasis", 0),
-                           {kBasisLeft, kFRowTop, kBasisWidth, kRowHeight}, "F", true);
+  lblBasis_[0] =
+      MakeLabel(parent, Indexed("lblBasis", 0), {kBasisLeft, kFRowTop, kBasisWidth, kRowHeight},
+                "F", FontStyle::kItalic);
   SetLabelColour(*lblBasis_[0], kFCyan);
   lblBasis_[0]->setToolTip(kFTooltip);
   lblRij_F_[0] = MakeLabel(parent, Indexed("lblRij_F", 0),
@@ -184,11 +186,12 @@ void TableauGrid::CreateLabels(QWidget& parent) {
   lblFRL_->setToolTip(kFrlTooltip);
   MakeLabel(parent, "Label1", {kBasisLeft, kHeaderTop, kBasisWidth, kRowHeight}, "Basis");
   MakeLabel(parent, "Label2", {kBasisLeft, kColumnNumberTop, 1035, kRowHeight}, "Kolom");
-  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight}, "F", true);
+  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight}, "F",
+            FontStyle::kItalic);
 
   lblNRTableau_ = MakeLabel(parent, "lblNRTableau", {150, 360, 8565, 285},
                             QStringLiteral("1") + kCounterSuffix);
-  lblNRTableau_->setFont(FaceFont(true));
+  lblNRTableau_->setFont(FaceFont(FontStyle::kBold));
   lblNRTableau_->setFrameStyle(QFrame::NoFrame);
   SetLabelColour(*lblNRTableau_, kCounterBackground);
   QPalette palette = lblNRTableau_->palette();
