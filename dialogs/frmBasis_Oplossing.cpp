@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_controls.h"
+#include "view/face_style.h"
 #include "view/kind_look.h"
 
 namespace tablaris {
@@ -111,10 +112,10 @@ void frmBasis_Oplossing::Load() {
     if (basis.kind != ColumnKind::kNone) {
       const ColumnLook& look = LookOf(basis.kind);
       QLabel& name = *lblBasisVar_[i];
-      name.setText(VariableName(basis));
-      SetLabelBackground(name, look.colour);
+      name.setText(QString::fromStdString(VariableName(basis)));
+      SetLabelBackground(name, ToQColor(look.colour));
       name.setToolTip(QString::fromUtf8(look.headerTooltip));
-      SetBoxBackground(*txtRL_[i], look.colour);
+      SetBoxBackground(*txtRL_[i], ToQColor(look.colour));
     }
     txtRL_[i]->setText(QString::fromStdString(tableau_.strRL[i]));
   }

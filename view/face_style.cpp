@@ -17,4 +17,9 @@ QColor WindowBackground() {
   return QApplication::palette().color(QPalette::Base);
 }
 
+QColor ToQColor(Colour colour) {
+  if (colour.IsWindowBackground()) return WindowBackground();
+  return QColor(colour.Red(), colour.Green(), colour.Blue());
+}
+
 }  // namespace tablaris

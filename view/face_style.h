@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "view/colour.h"
+
 namespace tablaris {
 
 // The face's one font: the designed "MS Sans Serif" 8.25 pt stands as Liberation Sans.
@@ -15,5 +17,8 @@ QFont FaceFont(FontStyle style = FontStyle::kRegular);
 
 // The platform's background of text boxes, which the designed face calls window background.
 QColor WindowBackground();
+
+// A colour of the face as the toolkit paints it.
+QColor ToQColor(Colour colour);
 
 }  // namespace tablaris
