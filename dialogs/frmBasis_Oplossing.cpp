@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_controls.h"
-#include "view/face_style.h"
 #include "view/kind_look.h"
 
 namespace tablaris {
@@ -36,7 +35,7 @@ constexpr int kOkLeft = (kClientWidth - kButtonWidth) / 2;
 constexpr int kOkTop = kClientHeight - kMargin - kButtonHeight;
 
 constexpr char kDesignedName[] = "basisvar";
-const QColor kFrlCyan{0xC0, 0xFF, 0xFF};
+constexpr Colour kFrlCyan{0xC0, 0xFF, 0xFF};
 
 constexpr int RowTop(int i) {
   return kFirstRowTop + kRowPitch * (i - 1);
@@ -113,9 +112,9 @@ void frmBasis_Oplossing::Load() {
       const ColumnLook& look = LookOf(basis.kind);
       QLabel& name = *lblBasisVar_[i];
       name.setText(QString::fromStdString(VariableName(basis)));
-      SetLabelBackground(name, ToQColor(look.colour));
+      SetLabelBackground(name, look.colour);
       name.setToolTip(QString::fromUtf8(look.headerTooltip));
-      SetBoxBackground(*txtRL_[i], ToQColor(look.colour));
+      SetBoxBackground(*txtRL_[i], look.colour);
     }
     txtRL_[i]->setText(QString::fromStdString(tableau_.strRL[i]));
   }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "dialogs/reversed_spin.h"
+#include "view/kind_look.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -31,14 +32,17 @@ constexpr int kMarkerInset = 30;
 constexpr int kMarkerWidth = 405;
 constexpr int kMarkerHeight = 120;
 
-// Each constraint kind is tinted with the extra variables it brings.
-constexpr QRgb kLessEqualBlue = qRgb(0xF2, 0xF3, 0xFF);
-constexpr QRgb kGreaterEqualGreen = qRgb(0xE9, 0xFB, 0xE6);
-constexpr QRgb kEqualPink = qRgb(0xFD, 0xED, 0xEC);
-constexpr QRgb kSlackBlue = qRgb(0xC0, 0xC0, 0xFF);
-constexpr QRgb kSurplusGreen = qRgb(0xC0, 0xFF, 0xC0);
-constexpr QRgb kArtificialRed = qRgb(0xFF, 0xC0, 0xC0);
-constexpr QRgb kMarkerGreen = qRgb(0x00, 0xFF, 0x00);
+// Each constraint kind is tinted with the extra variables it brings. The constraint kinds and
+// the surplus variables wear the grid's colours of the same kinds; the slack box is a darker
+// blue than the grid's slack columns, and the artificial box counts the artificial variables of
+// both >= and = rows, which the grid tells apart.
+const Colour kLessEqualBlue = LookOf(RowKind::kLessEqual).colour;
+const Colour kGreaterEqualGreen = LookOf(RowKind::kGreaterEqual).colour;
+const Colour kEqualPink = LookOf(RowKind::kEqual).colour;
+const Colour kSurplusGreen = LookOf(ColumnKind::kSurplus).colour;
+constexpr Colour kSlackBlue{0xC0, 0xC0, 0xFF};
+constexpr Colour kArtificialRed{0xFF, 0xC0, 0xC0};
+constexpr Colour kMarkerGreen{0x00, 0xFF, 0x00};
 
 constexpr int kFewestM = 5;
 constexpr int kMostM = 1000;

@@ -19,7 +19,7 @@ constexpr char kCaption[] = " Simplex-tableau initialiseren";
 constexpr int kClientWidth = 5070;
 
 constexpr int kTitleHeight = 330;
-constexpr QRgb kTitleYellow = qRgb(0xFF, 0xFF, 0xC0);
+constexpr Colour kTitleYellow{0xFF, 0xFF, 0xC0};
 
 // The columns of a row: caption, value box, spin, colour strip.
 constexpr int kRowHeight = 285;
@@ -90,7 +90,7 @@ QLabel* NewProblemDialog::AddValueBox(const char* name, int top) {
                           kLeftAligned);
 }
 
-QLabel* NewProblemDialog::AddValueBox(const char* name, int top, QRgb background) {
+QLabel* NewProblemDialog::AddValueBox(const char* name, int top, Colour background) {
   QLabel* box = AddValueBox(name, top);
   SetLabelBackground(*box, background);
   return box;
@@ -105,12 +105,12 @@ ReversedSpin* NewProblemDialog::AddSpin(const char* name, int top, int lowest, i
 }
 
 NewProblemDialog::CountRow NewProblemDialog::AddCountRow(const char* boxName, const char* spinName,
-                                                         int top, QRgb background, int lowest,
+                                                         int top, Colour background, int lowest,
                                                          int highest) {
   return {AddValueBox(boxName, top, background), AddSpin(spinName, top, lowest, highest)};
 }
 
-QLabel* NewProblemDialog::AddStrip(const char* name, int top, QRgb colour) {
+QLabel* NewProblemDialog::AddStrip(const char* name, int top, Colour colour) {
   QLabel* strip = AddLabel(*this, name, QString(), kStripLeft, top, kStripWidth, kRowHeight);
   SetLabelBackground(*strip, colour);
   return strip;
