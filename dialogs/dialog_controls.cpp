@@ -11,13 +11,9 @@ namespace tablaris {
 
 namespace {
 
-QColor Shown(const QColor& colour) {
-  return colour.isValid() ? colour : WindowBackground();
-}
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+void SetColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
   QPalette palette = widget.palette();
-  palette.setColor(role, Shown(colour));
+  palette.setColor(role, ToQColor(colour));
   widget.setPalette(palette);
 }
 
@@ -52,12 +48,12 @@ QLineEdit* AddLockedBox(QWidget& window, const QString& name, int left, int top,
   return box;
 }
 
-void SetLabelBackground(QLabel& label, const QColor& colour) {
+void SetLabelBackground(QLabel& label, Colour colour) {
   label.setAutoFillBackground(true);
   SetColour(label, QPalette::Window, colour);
 }
 
-void SetBoxBackground(QLineEdit& box, const QColor& colour) {
+void SetBoxBackground(QLineEdit& box, Colour colour) {
   SetColour(box, QPalette::Base, colour);
 }
 

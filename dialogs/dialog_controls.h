@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <Qt>
+
+#include "view/colour.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,8 +32,7 @@ QLabel* AddBorderedLabel(QWidget& window, const QString& name, const QString& te
 QLineEdit* AddLockedBox(QWidget& window, const QString& name, int left, int top, int width,
                         int height);
 
-// Backgrounds by kind; an invalid colour stands for the window background.
-void SetLabelBackground(QLabel& label, const QColor& colour);
-void SetBoxBackground(QLineEdit& box, const QColor& colour);
+void SetLabelBackground(QLabel& label, Colour colour);
+void SetBoxBackground(QLineEdit& box, Colour colour);
 
 }  // namespace tablaris

@@ -58,7 +58,7 @@ frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   setFont(FaceFont());
 
   QLabel* title = AddLabel(*this, "lblTitle", QString::fromUtf8(kTitle), 0, 0, 0, 0);
-  QFont titleFont = FaceFont(true);
+  QFont titleFont = FaceFont(FontStyle::kBold);
   titleFont.setPointSizeF(kTitlePoints);
   title->setFont(titleFont);
   QLabel* version = AddLabel(*this, "lblVersion", QString::fromUtf8(kVersionNotice), 0, 0, 0, 0);

@@ -35,7 +35,7 @@ constexpr int kOkLeft = (kClientWidth - kButtonWidth) / 2;
 constexpr int kOkTop = kClientHeight - kMargin - kButtonHeight;
 
 constexpr char kDesignedName[] = "basisvar";
-const QColor kFrlCyan{0xC0, 0xFF, 0xFF};
+constexpr Colour kFrlCyan{0xC0, 0xFF, 0xFF};
 
 constexpr int RowTop(int i) {
   return kFirstRowTop + kRowPitch * (i - 1);
@@ -111,7 +111,7 @@ void frmBasis_Oplossing::Load() {
     if (basis.kind != ColumnKind::kNone) {
       const ColumnLook& look = LookOf(basis.kind);
       QLabel& name = *lblBasisVar_[i];
-      name.setText(VariableName(basis));
+      name.setText(QString::fromStdString(VariableName(basis)));
       SetLabelBackground(name, look.colour);
       name.setToolTip(QString::fromUtf8(look.headerTooltip));
       SetBoxBackground(*txtRL_[i], look.colour);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "dialogs/reversed_spin.h"
+#include "view/kind_look.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -31,14 +32,17 @@ constexpr int kMarkerInset = 30;
 constexpr int kMarkerWidth = 405;
 constexpr int kMarkerHeight = 120;
 
-// Each constraint kind is tinted with the extra variables it brings.
-constexpr QRgb kLessEqualBlue = qRgb(0xF2, 0xF3, 0xFF);
-constexpr QRgb kGreaterEqualGreen = qRgb(0xE9, 0xFB, 0xE6);
-constexpr QRgb kEqualPink = qRgb(0xFD, 0xED, 0xEC);
-constexpr QRgb kSlackBlue = qRgb(0xC0, 0xC0, 0xFF);
-constexpr QRgb kSurplusGreen = qRgb(0xC0, 0xFF, 0xC0);
-constexpr QRgb kArtificialRed = qRgb(0xFF, 0xC0, 0xC0);
-constexpr QRgb kMarkerGreen = qRgb(0x00, 0xFF, 0x00);
+// Each constraint kind is tinted with the extra variables it brings. The constraint kinds and
+// the surplus variables wear the grid's colours of the same kinds; the slack box is a darker
+// blue than the grid's slack columns, and the artificial box counts the artificial variables of
+// both >= and = rows, which the grid tells apart.
+const Colour kLessEqualBlue = LookOf(RowKind::kLessEqual).colour;
+const Colour kGreaterEqualGreen = LookOf(RowKind::kGreaterEqual).colour;
+const Colour kEqualPink = LookOf(RowKind::kEqual).colour;
+const Colour kSurplusGreen = LookOf(ColumnKind::kSurplus).colour;
+constexpr Colour kSlackBlue{0xC0, 0xC0, 0xFF};
+constexpr Colour kArtificialRed{0xFF, 0xC0, 0xC0};
+constexpr Colour kMarkerGreen{0x00, 0xFF, 0x00};
 
 constexpr int kFewestM = 5;
 constexpr int kMostM = 1000;
@@ -150,13 +154,13 @@ void frmNieuw_Big_M::Open() {
   NrKunstmatigeVar_ = static_cast<std::int16_t>(NrSurplusVar_ + NrGelijkVglen_);
   BigM_ = static_cast<std::int16_t>(std::clamp<int>(tableau_.BigM, kFewestM, kMostM));
 
-  lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
-  lblNrGroterGelijkVglenM_->setText(CountText(NrGroterGelijkVglen_));
-  lblNrGelijkVglenM_->setText(CountText(NrGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
-  lblNrSurplusVar_->setText(CountText(NrSurplusVar_));
+  ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
+  ShowCount(*lblNrGroterGelijkVglenM_, NrGroterGelijkVglen_);
+  ShowCount(*lblNrGelijkVglenM_, NrGelijkVglen_);
+  ShowCount(*lblNrSlackVar_, NrSlackVar_);
+  ShowCount(*lblNrSurplusVar_, NrSurplusVar_);
   ShowArtificial();
-  lblNrBigMM_->setText(CountText(BigM_));
+  ShowCount(*lblNrBigMM_, BigM_);
 
   OpenDecisionCount(tableau_.NrBeslisVar);
 
@@ -183,15 +187,15 @@ void frmNieuw_Big_M::Open() {
 }
 
 void frmNieuw_Big_M::ShowArtificial() {
-  lblNrKunstmatigeVar_->setText(CountText(NrKunstmatigeVar_));
-  lblNrKunstmatigeVarA_->setText(CountText(NrKunstmatigeVar_));
+  ShowCount(*lblNrKunstmatigeVar_, NrKunstmatigeVar_);
+  ShowCount(*lblNrKunstmatigeVarA_, NrKunstmatigeVar_);
 }
 
 void frmNieuw_Big_M::VScroll_NrKleinerGelijkVglenM_Change(int value) {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(value);
   NrSlackVar_ = NrKleinerGelijkVglen_;
-  lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
+  ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
+  ShowCount(*lblNrSlackVar_, NrSlackVar_);
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrGroterGelijkVglenM_->SetBottom(BottomBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
@@ -202,8 +206,8 @@ void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
   NrGroterGelijkVglen_ = static_cast<std::int16_t>(value);
   NrSurplusVar_ = NrGroterGelijkVglen_;
   NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
-  lblNrGroterGelijkVglenM_->setText(CountText(NrGroterGelijkVglen_));
-  lblNrSurplusVar_->setText(CountText(NrSurplusVar_));
+  ShowCount(*lblNrGroterGelijkVglenM_, NrGroterGelijkVglen_);
+  ShowCount(*lblNrSurplusVar_, NrSurplusVar_);
   ShowArtificial();
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
@@ -214,7 +218,7 @@ void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
 void frmNieuw_Big_M::VScroll_NrGelijkVglenM_Change(int value) {
   NrGelijkVglen_ = static_cast<std::int16_t>(value);
   NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
-  lblNrGelijkVglenM_->setText(CountText(NrGelijkVglen_));
+  ShowCount(*lblNrGelijkVglenM_, NrGelijkVglen_);
   ShowArtificial();
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
@@ -224,7 +228,7 @@ void frmNieuw_Big_M::VScroll_NrGelijkVglenM_Change(int value) {
 
 void frmNieuw_Big_M::VScroll_NrBigMM_Change(int value) {
   BigM_ = static_cast<std::int16_t>(value);
-  lblNrBigMM_->setText(CountText(BigM_));
+  ShowCount(*lblNrBigMM_, BigM_);
 }
 
 void frmNieuw_Big_M::OKButton_Click() {

@@ -46,16 +46,16 @@ void frmNieuw_Simplex::Open() {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(
       std::clamp<int>(tableau_.NrKleinerGelijkVglen, kFewestConstraints, kMostConstraints));
   NrSlackVar_ = NrKleinerGelijkVglen_;
-  lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
+  ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
+  ShowCount(*lblNrSlackVar_, NrSlackVar_);
   SetWhileDisabled(*VScroll_NrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
 }
 
 void frmNieuw_Simplex::VScroll_NrKleinerGelijkVglenM_Change(int value) {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(value);
-  lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
+  ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
   NrSlackVar_ = NrKleinerGelijkVglen_;
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
+  ShowCount(*lblNrSlackVar_, NrSlackVar_);
 }
 
 void frmNieuw_Simplex::OKButton_Click() {

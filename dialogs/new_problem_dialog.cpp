@@ -8,6 +8,7 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
+#include "numbers/general_number_text.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -18,7 +19,7 @@ constexpr char kCaption[] = " Simplex-tableau initialiseren";
 constexpr int kClientWidth = 5070;
 
 constexpr int kTitleHeight = 330;
-constexpr QRgb kTitleYellow = qRgb(0xFF, 0xFF, 0xC0);
+constexpr Colour kTitleYellow{0xFF, 0xFF, 0xC0};
 
 // The columns of a row: caption, value box, spin, colour strip.
 constexpr int kRowHeight = 285;
@@ -47,11 +48,6 @@ constexpr int kCancelLeft = (kClientWidth - 2 * kButtonWidth - kButtonGap) / 2;
 constexpr int kOkLeft = kCancelLeft + kButtonWidth + kButtonGap;
 
 }  // namespace
-
-QString CountText(int count) {
-  // A negative number's sign takes the place of the blank.
-  return count < 0 ? QString::number(count) : QStringLiteral(" %1").arg(count);
-}
 
 NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientHeightTwips,
                                    const char* titleName, const char* titleText)
@@ -94,7 +90,7 @@ QLabel* NewProblemDialog::AddValueBox(const char* name, int top) {
                           kLeftAligned);
 }
 
-QLabel* NewProblemDialog::AddValueBox(const char* name, int top, QRgb background) {
+QLabel* NewProblemDialog::AddValueBox(const char* name, int top, Colour background) {
   QLabel* box = AddValueBox(name, top);
   SetLabelBackground(*box, background);
   return box;
@@ -109,12 +105,12 @@ ReversedSpin* NewProblemDialog::AddSpin(const char* name, int top, int lowest, i
 }
 
 NewProblemDialog::CountRow NewProblemDialog::AddCountRow(const char* boxName, const char* spinName,
-                                                         int top, QRgb background, int lowest,
+                                                         int top, Colour background, int lowest,
                                                          int highest) {
   return {AddValueBox(boxName, top, background), AddSpin(spinName, top, lowest, highest)};
 }
 
-QLabel* NewProblemDialog::AddStrip(const char* name, int top, QRgb colour) {
+QLabel* NewProblemDialog::AddStrip(const char* name, int top, Colour colour) {
   QLabel* strip = AddLabel(*this, name, QString(), kStripLeft, top, kStripWidth, kRowHeight);
   SetLabelBackground(*strip, colour);
   return strip;
@@ -133,7 +129,7 @@ void NewProblemDialog::AddDecisionRow(int top) {
 void NewProblemDialog::OpenDecisionCount(std::int16_t modelCount) {
   NrBeslisVar_ = static_cast<std::int16_t>(
       std::clamp<int>(modelCount, kFewestDecisionVariables, kMostDecisionVariables));
-  lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));
+  ShowCount(*lblNrBeslisVarM_, NrBeslisVar_);
   SetWhileDisabled(*VScroll_NrBeslisVarM_, NrBeslisVar_);
 }
 
@@ -143,9 +139,13 @@ void NewProblemDialog::SetWhileDisabled(ReversedSpin& spin, int count) {
   spin.setEnabled(true);
 }
 
+void NewProblemDialog::ShowCount(QLabel& box, int count) {
+  box.setText(QString::fromStdString(BlankedNumber(count)));
+}
+
 void NewProblemDialog::VScroll_NrBeslisVarM_Change(int value) {
   NrBeslisVar_ = static_cast<std::int16_t>(value);
-  lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));
+  ShowCount(*lblNrBeslisVarM_, NrBeslisVar_);
 }
 
 }  // namespace tablaris

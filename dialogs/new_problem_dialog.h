@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QRgb>
-#include <QString>
 #include <cstdint>
 
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
+#include "view/colour.h"
 
 class QLabel;
 
@@ -14,7 +13,7 @@ namespace tablaris {
 class ReversedSpin;
 
 // Background of the value boxes of counts the learner sets.
-constexpr QRgb kValueBoxWhite = qRgb(0xFF, 0xFF, 0xFF);
+constexpr Colour kValueBoxWhite{0xFF, 0xFF, 0xFF};
 
 // Limits of the number of decision variables, and of the constraints: of the <= rows in
 // frmNieuw_Simplex, of all rows together in frmNieuw_Big_M.
@@ -28,9 +27,6 @@ static_assert(kMostDecisionVariables + 2 * kMostConstraints <= kMaxColumns);
 
 constexpr char kLessEqualSign[] = "\u2264";
 constexpr char kGreaterEqualSign[] = "\u2265";
-
-// A count as a value box shows it: decimal, with the sign position in front (" 3").
-QString CountText(int count);
 
 // What frmNieuw_Simplex and frmNieuw_Big_M share: the yellow title, rows of a right-aligned
 // caption, a bordered value box and a spin right of it, the decision-variable row, and the
@@ -51,7 +47,7 @@ class NewProblemDialog : public FixedDialog {
   void AddSignCaption(const char* wordName, const char* signName, const char* restName,
                       const char* sign, int top);
   QLabel* AddValueBox(const char* name, int top);
-  QLabel* AddValueBox(const char* name, int top, QRgb background);
+  QLabel* AddValueBox(const char* name, int top, Colour background);
   // A spin right of the row's value box; it never keeps the keyboard focus.
   ReversedSpin* AddSpin(const char* name, int top, int lowest, int highest);
   // A value box with its spin.
@@ -59,15 +55,17 @@ class NewProblemDialog : public FixedDialog {
     QLabel* box;
     ReversedSpin* spin;
   };
-  CountRow AddCountRow(const char* boxName, const char* spinName, int top, QRgb background,
+  CountRow AddCountRow(const char* boxName, const char* spinName, int top, Colour background,
                        int lowest, int highest);
   // A captionless colour strip right of the row's spin.
-  QLabel* AddStrip(const char* name, int top, QRgb colour);
+  QLabel* AddStrip(const char* name, int top, Colour colour);
 
   void AddDecisionRow(int top);
   // Brings the model's count into range first: scripts may have set any value.
   void OpenDecisionCount(std::int16_t modelCount);
   static void SetWhileDisabled(ReversedSpin& spin, int count);
+  // A value box shows its count with the sign position in front (" 3").
+  static void ShowCount(QLabel& box, int count);
 
   std::int16_t NrBeslisVar_ = 0;
 

@@ -34,4 +34,9 @@ std::string WholeNumberText(double n) {
   return text;
 }
 
+std::string BlankedNumber(int n) {
+  // Every int lies well inside the fixed form, so this is the general text of n.
+  return GeneralNumberText(n);
+}
+
 }  // namespace tablaris

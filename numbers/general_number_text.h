@@ -13,4 +13,8 @@ std::string GeneralNumberText(double x);
 // The same without the blank of a non-negative number: "3", "-3", "1E+15".
 std::string WholeNumberText(double n);
 
+// An integer as counts, row and column numbers and variable names show it: the sign position
+// in front, so a blank unless it is negative (" 7", " 0", "-2").
+std::string BlankedNumber(int n);
+
 }  // namespace tablaris

@@ -5,16 +5,21 @@
 
 namespace tablaris {
 
-QFont FaceFont(bool bold, bool italic) {
+QFont FaceFont(FontStyle style) {
   QFont font(kFaceFontFamily);
   font.setPointSizeF(kFaceFontPoints);
-  font.setBold(bold);
-  font.setItalic(italic);
+  font.setBold(style == FontStyle::kBold);
+  font.setItalic(style == FontStyle::kItalic);
   return font;
 }
 
 QColor WindowBackground() {
   return QApplication::palette().color(QPalette::Base);
+}
+
+QColor ToQColor(Colour colour) {
+  if (colour.IsWindowBackground()) return WindowBackground();
+  return QColor(colour.Red(), colour.Green(), colour.Blue());
 }
 
 }  // namespace tablaris

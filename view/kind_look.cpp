@@ -1,23 +1,25 @@
 #include "view/kind_look.h"
 
+#include "numbers/general_number_text.h"
+
 namespace tablaris {
 
 const ColumnLook& LookOf(ColumnKind kind) {
-  static const ColumnLook decision{QColor(), " Beslissingsvariabele ", "",
-                                   " Beslissingsvariabele bij doelfunctie F"};
-  static const ColumnLook slack{QColor(218, 220, 254), " Spelingsvariabele bij <= restricties ",
-                                " Spelingsvariabele bij <= restricties ",
-                                " Spelingsvariabele bij doelfunctie F"};
-  static const ColumnLook surplus{QColor(192, 255, 192), " Surplusvariabele bij >= restricties ",
-                                  " Surplusvariabele bij >= restricties ",
-                                  " Surplusvariabele bij doelfunctie F"};
-  static const ColumnLook artificialGreater{
-      QColor(128, 255, 128), " Kunstmatige variabele bij >= restricties ",
+  static constexpr ColumnLook decision{kWindowBackground, " Beslissingsvariabele ", "",
+                                       " Beslissingsvariabele bij doelfunctie F"};
+  static constexpr ColumnLook slack{Colour{218, 220, 254}, " Spelingsvariabele bij <= restricties ",
+                                    " Spelingsvariabele bij <= restricties ",
+                                    " Spelingsvariabele bij doelfunctie F"};
+  static constexpr ColumnLook surplus{
+      Colour{192, 255, 192}, " Surplusvariabele bij >= restricties ",
+      " Surplusvariabele bij >= restricties ", " Surplusvariabele bij doelfunctie F"};
+  static constexpr ColumnLook artificialGreater{
+      Colour{128, 255, 128}, " Kunstmatige variabele bij >= restricties ",
       " Kunstmatige variabele bij >= restricties ", " Kunstmatige variabele bij doelfunctie F"};
-  static const ColumnLook artificialEqual{
-      QColor(255, 192, 192), " Kunstmatige variabele bij = restricties",
+  static constexpr ColumnLook artificialEqual{
+      Colour{255, 192, 192}, " Kunstmatige variabele bij = restricties",
       " Kunstmatige variabele bij = restricties ", " Kunstmatige variabele bij doelfunctie F"};
-  static const ColumnLook none{QColor(), "", "", ""};
+  static constexpr ColumnLook none{kWindowBackground, "", "", ""};
   switch (kind) {
     case ColumnKind::kDecision:
       return decision;
@@ -36,12 +38,12 @@ const ColumnLook& LookOf(ColumnKind kind) {
 }
 
 const RowLook& LookOf(RowKind kind) {
-  static const RowLook lessEqual{QColor(242, 243, 255),
-                                 " Beslissingsvariabele bij <= restricties "};
-  static const RowLook greaterEqual{QColor(233, 251, 230),
-                                    " Beslissingsvariabele bij >= restricties "};
-  static const RowLook equal{QColor(253, 237, 236), " Beslissingsvariabele bij = restricties "};
-  static const RowLook none{QColor(), ""};
+  static constexpr RowLook lessEqual{Colour{242, 243, 255},
+                                     " Beslissingsvariabele bij <= restricties "};
+  static constexpr RowLook greaterEqual{Colour{233, 251, 230},
+                                        " Beslissingsvariabele bij >= restricties "};
+  static constexpr RowLook equal{Colour{253, 237, 236}, " Beslissingsvariabele bij = restricties "};
+  static constexpr RowLook none{kWindowBackground, ""};
   switch (kind) {
     case RowKind::kLessEqual:
       return lessEqual;
@@ -55,11 +57,7 @@ const RowLook& LookOf(RowKind kind) {
   return none;
 }
 
-QString BlankedNumber(int n) {
-  return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n);
-}
-
-QString VariableName(ColumnClass variable) {
+std::string VariableName(ColumnClass variable) {
   const char* letter = "";
   switch (variable.kind) {
     case ColumnKind::kDecision:
@@ -78,7 +76,7 @@ QString VariableName(ColumnClass variable) {
     case ColumnKind::kNone:
       return {};
   }
-  return QLatin1String(letter) + BlankedNumber(variable.number);
+  return letter + BlankedNumber(variable.number);
 }
 
 }  // namespace tablaris

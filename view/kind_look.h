@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
+#include <string>
 
 #include "engine/tableau.h"
+#include "view/colour.h"
 
 namespace tablaris {
 
@@ -11,7 +11,7 @@ namespace tablaris {
 // its coefficient cells and of its F-row cell. A decision column has no colour of its own: its
 // headers are grid grey and its cells take the colour of their row.
 struct ColumnLook {
-  QColor colour;
+  Colour colour;
   const char* headerTooltip;  // column header and basis label
   const char* cellTooltip;    // coefficient cells
   const char* fRowTooltip;    // F-row cell
@@ -19,23 +19,21 @@ struct ColumnLook {
 
 const ColumnLook& LookOf(ColumnKind kind);
 
-// The colour and tooltip of the decision-variable cells of a row.
+// The colour and tooltip of the decision-variable cells of a row: the tint of its constraint
+// kind.
 struct RowLook {
-  QColor colour;
+  Colour colour;
   const char* tooltip;
 };
 
 const RowLook& LookOf(RowKind kind);
 
 // The variable's name: its letter and the number with a blank before it ("x  3", "s  1").
-QString VariableName(ColumnClass variable);
-
-// The decimal text of n with a blank before it unless it is negative (" 7", "-2").
-QString BlankedNumber(int n);
+std::string VariableName(ColumnClass variable);
 
 // Grey of the grid's labels, and of the headers of decision columns.
-inline const QColor kGridGrey{224, 224, 224};
-inline const QColor kPivotRed{255, 0, 0};
+inline constexpr Colour kGridGrey{224, 224, 224};
+inline constexpr Colour kPivotRed{255, 0, 0};
 inline constexpr char kPivotTooltip[] = " Pivotelement ";
 inline constexpr char kFrlTooltip[] = " Waarde van de doelfunctie F ";
 

@@ -1,9 +1,7 @@
 #include "view/tableau_grid.h"
 
 #include <QPainter>
-#include <algorithm>
 
-#include "numbers/general_number_text.h"
 #include "view/face_style.h"
 #include "view/kind_look.h"
 #include "view/twips.h"
@@ -44,9 +42,6 @@ constexpr int RowTop(int i) {
 constexpr int CellLeft(int j) {
   return kCellLeft + kCellPitchX * (j - 1);
 }
-constexpr int CoefficientIndex(int i, int j) {
-  return (i - 1) * TableauGrid::kColumns + j;
-}
 
 // Frame lines: x or y, and the span along the other axis.
 struct Line {
@@ -66,11 +61,8 @@ constexpr struct {
   int left;
 } kBars[] = {{"Command1", 1380}, {"Command2", 750}, {"Command3", 7350}};
 
-const QColor kFCyan{128, 255, 255};
 const QColor kCounterText{0, 128, 0};
-const QColor kCounterBackground{255, 255, 192};
 constexpr char kFTooltip[] = " Doelfunctie die geoptimaliseerd moet worden ";
-constexpr char kCounterSuffix[] = "-e Simplex-tableau";
 
 // Every write below compares first, so a redraw only touches what changed.
 void SetBackground(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
@@ -80,33 +72,44 @@ void SetBackground(QWidget& widget, QPalette::ColorRole role, const QColor& colo
   widget.setPalette(palette);
 }
 
-void SetLabelColour(QLabel& label, const QColor& colour) {
-  SetBackground(label, QPalette::Window, colour);
+void SetLabelColour(QLabel& label, Colour colour) {
+  SetBackground(label, QPalette::Window, ToQColor(colour));
 }
 
-void SetCellColour(CellBox& cell, const QColor& colour) {
-  SetBackground(cell, QPalette::Base, colour.isValid() ? colour : WindowBackground());
-}
-
-void SetTip(QWidget& widget, const QString& tip) {
-  if (widget.toolTip() != tip) widget.setToolTip(tip);
-}
-
-void SetCellText(CellBox& cell, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (cell.text() != shown) cell.setText(shown);
+void SetTip(QWidget& widget, const std::string& tip) {
+  const QString shown = QString::fromStdString(tip);
+  if (widget.toolTip() != shown) widget.setToolTip(shown);
 }
 
 void Show(QWidget& widget, bool shown) {
   if (widget.isHidden() == shown) widget.setVisible(shown);
 }
 
+void PaintShown(QLabel& label, const LabelPicture& look) {
+  Show(label, true);
+  if (look.caption) {
+    const QString shown = QString::fromStdString(*look.caption);
+    if (label.text() != shown) label.setText(shown);
+  }
+  if (look.background) SetLabelColour(label, *look.background);
+  if (look.tooltip) SetTip(label, *look.tooltip);
+}
+
+void PaintShown(CellBox& cell, const CellPicture& look) {
+  Show(cell, true);
+  const QString shown = QString::fromStdString(look.text);
+  if (cell.text() != shown) cell.setText(shown);
+  if (look.background) SetBackground(cell, QPalette::Base, ToQColor(*look.background));
+  if (look.tooltip) SetTip(cell, *look.tooltip);
+  if (cell.isReadOnly() != look.locked) cell.setReadOnly(look.locked);
+}
+
 QLabel* MakeLabel(QWidget& parent, const QString& name, const QRect& twips, const QString& caption,
-                  bool italic = false) {
+                  FontStyle style = FontStyle::kRegular) {
   auto* label = new QLabel(caption, &parent);
   label->setObjectName(name);
   label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  label->setFont(FaceFont(false, italic));
+  label->setFont(FaceFont(style));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAlignment(Qt::AlignCenter);
@@ -155,15 +158,17 @@ void TableauGrid::CreateLabels(QWidget& parent) {
                              {kColumnHeaderLeft[j], kHeaderTop, kColumnHeaderWidth[j], kRowHeight},
                              QStringLiteral("x %1").arg(j));
   }
-  lblKolom_[0] = MakeLabel(parent, Indexed("lblKolom", 0),
-                           {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, "F", true);
+  lblKolom_[0] =
+      MakeLabel(parent, Indexed("lblKolom", 0),
+                {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, "F", FontStyle::kItalic);
   lblKolom_[0]->setToolTip(kFTooltip);
 
   lblRij_[0] = MakeLabel(parent, Indexed("lblRij", 0),
                          {kRowLabelLeft, kHeaderTop, kRowLabelWidth, kRowHeight}, "Rij ");
-  lblBasis_[0] = MakeLabel(parent, Indexed("lblBasis", 0),
-                           {kBasisLeft, kFRowTop, kBasisWidth, kRowHeight}, "F", true);
-  SetLabelColour(*lblBasis_[0], kFCyan);
+  lblBasis_[0] =
+      MakeLabel(parent, Indexed("lblBasis", 0), {kBasisLeft, kFRowTop, kBasisWidth, kRowHeight},
+                "F", FontStyle::kItalic);
+  SetLabelColour(*lblBasis_[0], kObjectiveCyan);
   lblBasis_[0]->setToolTip(kFTooltip);
   lblRij_F_[0] = MakeLabel(parent, Indexed("lblRij_F", 0),
                            {kFColumnLeft, kFRowTop, kFColumnWidth, kRowHeight}, "1");
@@ -180,15 +185,16 @@ void TableauGrid::CreateLabels(QWidget& parent) {
   MakeLabel(parent, Indexed("lblRL", 0), {kRlLeft, kHeaderTop, kCellWidth, kRowHeight}, "RL");
   lblFRL_ = MakeLabel(parent, "lblFRL", {kRlLeft, kFRowTop, kCellWidth, kRowHeight}, " 0");
   lblFRL_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetLabelColour(*lblFRL_, kFCyan);
+  SetLabelColour(*lblFRL_, kObjectiveCyan);
   lblFRL_->setToolTip(kFrlTooltip);
   MakeLabel(parent, "Label1", {kBasisLeft, kHeaderTop, kBasisWidth, kRowHeight}, "Basis");
   MakeLabel(parent, "Label2", {kBasisLeft, kColumnNumberTop, 1035, kRowHeight}, "Kolom");
-  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight}, "F", true);
+  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight}, "F",
+            FontStyle::kItalic);
 
   lblNRTableau_ = MakeLabel(parent, "lblNRTableau", {150, 360, 8565, 285},
                             QStringLiteral("1") + kCounterSuffix);
-  lblNRTableau_->setFont(FaceFont(true));
+  lblNRTableau_->setFont(FaceFont(FontStyle::kBold));
   lblNRTableau_->setFrameStyle(QFrame::NoFrame);
   SetLabelColour(*lblNRTableau_, kCounterBackground);
   QPalette palette = lblNRTableau_->palette();
@@ -243,141 +249,41 @@ void TableauGrid::PaintLines(QWidget& surface) {
 }
 
 void TableauGrid::Refresh(const Tableau& t, Bool16 blnInvullen, int firstColumn, int firstRow) {
-  lblNRTableau_->setText(QString::fromStdString(WholeNumberText(t.intTableauNr)) + kCounterSuffix);
-  lblFRL_->setText(QString::fromStdString(t.strFRL));
-  const Window w = ShowWindowShape(t, firstColumn, firstRow);
-  for (int r = w.firstRow; r <= w.lastRow; ++r) {
-    const int i = r - w.firstRow + 1;
-    ShowRow(t, blnInvullen, r, i);
-    for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
-      ShowCell(t, r, c, i, c - w.firstColumn + 1);
+  Paint(PictureGrid(t, blnInvullen, firstColumn, firstRow));
+}
+
+template <typename Visit>
+void TableauGrid::ForEachPictured(const GridPicture& picture, Visit visit) {
+  visit(*lblNRTableau_, picture.lblNRTableau);
+  visit(*lblFRL_, picture.lblFRL);
+  for (int j = 1; j <= kColumns; ++j) {
+    visit(*lblKLM_[j], picture.lblKLM[j]);
+    visit(*lblKolom_[j], picture.lblKolom[j]);
+    visit(*rijF_[j], picture.txtRij_F[j]);
+  }
+  for (int i = 1; i <= kRows; ++i) {
+    visit(*lblRij_[i], picture.lblRij[i]);
+    visit(*lblBasis_[i], picture.lblBasis[i]);
+    visit(*lblRij_F_[i], picture.lblRij_F[i]);
+    for (int j = 1; j <= kColumns; ++j) {
+      const int k = CoefficientIndex(i, j);
+      visit(*tableau_[k], picture.txtTableau[k]);
     }
-  }
-  for (int c = w.firstColumn; c <= w.lastColumn; ++c) {
-    ShowColumn(t, blnInvullen, w, c, c - w.firstColumn + 1);
-  }
-  MarkPivot(t, w);
-}
-
-// Which model columns and rows the window holds, with the bars shown or hidden and the
-// cells of absent columns and rows hidden. The position is kept inside the tableau, so no
-// array is ever read beyond it.
-TableauGrid::Window TableauGrid::ShowWindowShape(const Tableau& t, int firstColumn, int firstRow) {
-  const int n = t.UsedColumns();
-  const int m = t.UsedRows();
-  Window w{1, std::min(n, kColumns), 1, std::min(m, kRows)};
-  Show(*hScroll_, n > kColumns);
-  Show(*vScroll_, n > kColumns && m > kRows);
-  if (n > kColumns) {
-    w.firstColumn = std::clamp(firstColumn, 1, n - kColumns + 1);
-    w.lastColumn = w.firstColumn + kColumns - 1;
-    if (m > kRows) {
-      w.firstRow = std::clamp(firstRow, 1, m - kRows + 1);
-      w.lastRow = w.firstRow + kRows - 1;
-    }
-  }
-  for (int j = n + 1; j <= kColumns; ++j)
-    HideColumn(j);
-  for (int i = m + 1; i <= kRows; ++i)
-    HideRow(i);
-  return w;
-}
-
-void TableauGrid::HideColumn(int j) {
-  Show(*lblKolom_[j], false);
-  Show(*lblKLM_[j], false);
-  Show(*rijF_[j], false);
-  for (int i = 1; i <= kRows; ++i)
-    Show(*tableau_[CoefficientIndex(i, j)], false);
-}
-
-void TableauGrid::HideRow(int i) {
-  Show(*lblRij_[i], false);
-  Show(*lblBasis_[i], false);
-  Show(*lblRij_F_[i], false);
-  for (int j = 1; j <= kColumns; ++j)
-    Show(*tableau_[CoefficientIndex(i, j)], false);
-  Show(*rl_[i], false);
-}
-
-void TableauGrid::ShowRow(const Tableau& t, Bool16 blnInvullen, int r, int i) {
-  Show(*lblRij_[i], true);
-  lblRij_[i]->setText(BlankedNumber(r) + QStringLiteral("  "));
-  Show(*lblBasis_[i], true);
-  Show(*lblRij_F_[i], true);
-  lblRij_F_[i]->setText(QStringLiteral("0"));
-
-  // A basis column outside the tableau (a file can hold one) leaves the label as it was.
-  const ColumnClass basis = t.ClassifyColumn(t.intBasis[r]);
-  CellBox& rl = *rl_[i];
-  if (basis.kind != ColumnKind::kNone) {
-    const ColumnLook& look = LookOf(basis.kind);
-    QLabel& label = *lblBasis_[i];
-    SetLabelColour(label, look.colour.isValid() ? look.colour : WindowBackground());
-    label.setText(VariableName(basis));
-    SetTip(label, look.headerTooltip);
-    SetCellColour(rl, look.colour);
-  }
-  Show(rl, true);
-  SetCellText(rl, t.strRL[r]);
-  rl.setReadOnly(blnInvullen != kTrue);
-}
-
-void TableauGrid::ShowCell(const Tableau& t, int r, int c, int i, int j) {
-  Show(*lblKolom_[j], true);
-  Show(*lblKLM_[j], true);
-  lblKLM_[j]->setText(BlankedNumber(c));
-  CellBox& f = *rijF_[j];
-  Show(f, true);
-  SetCellText(f, t.strRij_F[c]);
-  f.setReadOnly(true);
-
-  CellBox& cell = *tableau_[CoefficientIndex(i, j)];
-  Show(cell, true);
-  SetCellText(cell, t.strTableau[r][c]);
-  cell.setReadOnly(true);
-  const ColumnKind kind = t.ClassifyColumn(c).kind;
-  if (kind == ColumnKind::kDecision) {
-    const RowLook& look = LookOf(t.ClassifyRow(r));
-    SetCellColour(cell, look.colour);
-    SetTip(cell, look.tooltip);
-  } else {
-    const ColumnLook& look = LookOf(kind);
-    SetCellColour(cell, look.colour);
-    SetTip(cell, look.cellTooltip);
+    visit(*rl_[i], picture.txtRL[i]);
   }
 }
 
-void TableauGrid::ShowColumn(const Tableau& t, Bool16 blnInvullen, const Window& w, int c, int j) {
-  const ColumnClass column = t.ClassifyColumn(c);
-  const ColumnLook& look = LookOf(column.kind);
-  const bool decision = column.kind == ColumnKind::kDecision;
-  const QColor headerColour = decision ? kGridGrey : look.colour;
-  QLabel& header = *lblKolom_[j];
-  Show(header, true);
-  Show(*lblKLM_[j], true);
-  header.setText(VariableName(column));
-  SetTip(header, look.headerTooltip);
-  SetLabelColour(header, headerColour);
-  SetLabelColour(*lblKLM_[j], headerColour);
-  CellBox& f = *rijF_[j];
-  SetCellColour(f, look.colour);
-  SetTip(f, look.fRowTooltip);
-  if (!decision) return;
-  const bool open = blnInvullen == kTrue;
-  f.setReadOnly(!open);
-  for (int r = w.firstRow; r <= w.lastRow; ++r) {
-    tableau_[CoefficientIndex(r - w.firstRow + 1, j)]->setReadOnly(!open);
-  }
-}
-
-void TableauGrid::MarkPivot(const Tableau& t, const Window& w) {
-  const int r = t.intPivotRij;
-  const int c = t.intPivotKolom;
-  if (r < w.firstRow || r > w.lastRow || c < w.firstColumn || c > w.lastColumn) return;
-  CellBox& cell = *tableau_[CoefficientIndex(r - w.firstRow + 1, c - w.firstColumn + 1)];
-  SetCellColour(cell, kPivotRed);
-  SetTip(cell, kPivotTooltip);
+// Everything hidden goes first, as a hidden cell that had the focus hands it on to a cell that
+// stays.
+void TableauGrid::Paint(const GridPicture& picture) {
+  Show(*hScroll_, picture.hScrollVisible);
+  Show(*vScroll_, picture.vScrollVisible);
+  ForEachPictured(picture, [](QWidget& widget, const auto& look) {
+    if (!look.visible) Show(widget, false);
+  });
+  ForEachPictured(picture, [](auto& widget, const auto& look) {
+    if (look.visible) PaintShown(widget, look);
+  });
 }
 
 }  // namespace tablaris

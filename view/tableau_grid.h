@@ -1,23 +1,22 @@
 #pragma once
 
-#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
 
-#include "engine/common_steps.h"
 #include "engine/tableau.h"
 #include "view/cell_box.h"
+#include "view/grid_picture.h"
 
 namespace tablaris {
 
 // The fixed grid of the face: 5 variable columns and 7 rows of text boxes with their labels,
-// the two scroll bars and the static bars. Refresh writes the visible window from the model.
+// the two scroll bars and the static bars. Refresh paints the window's picture of the model.
 class TableauGrid {
  public:
-  static constexpr int kColumns = kVisibleColumns;
-  static constexpr int kRows = kVisibleRows;
+  static constexpr int kColumns = kGridColumns;
+  static constexpr int kRows = kGridRows;
 
   TableauGrid(QWidget& parent, FaceEvents& events);
 
@@ -38,21 +37,15 @@ class TableauGrid {
   static void PaintLines(QWidget& surface);
 
  private:
-  struct Window {
-    int firstColumn, lastColumn, firstRow, lastRow;
-  };
-
   void CreateCells(QWidget& parent, FaceEvents& events);
   void CreateLabels(QWidget& parent);
   void CreateBars(QWidget& parent);
 
-  Window ShowWindowShape(const Tableau& t, int firstColumn, int firstRow);
-  void HideColumn(int j);
-  void HideRow(int i);
-  void ShowRow(const Tableau& t, Bool16 blnInvullen, int r, int i);
-  void ShowCell(const Tableau& t, int r, int c, int i, int j);
-  void ShowColumn(const Tableau& t, Bool16 blnInvullen, const Window& w, int c, int j);
-  void MarkPivot(const Tableau& t, const Window& w);
+  // Writes only what differs from what the widgets show, so a redraw touches only what changed.
+  void Paint(const GridPicture& picture);
+  // Every pictured label and cell with its widget, in the order of the grid.
+  template <typename Visit>
+  void ForEachPictured(const GridPicture& picture, Visit visit);
 
   std::array<CellBox*, kRows * kColumns + 1> tableau_{};
   std::array<CellBox*, kColumns + 1> rijF_{};

@@ -45,6 +45,21 @@ TEST(GeneralNumberText, WholeNumberTextHasNoBlank) {
   EXPECT_EQ(WholeNumberText(1e15), "1E+15");
 }
 
+TEST(GeneralNumberText, BlankedNumberKeepsTheSignPosition) {
+  const std::pair<int, const char*> cases[] = {
+      {7, " 7"},
+      {0, " 0"},
+      {-2, "-2"},
+      {1000, " 1000"},
+      {std::numeric_limits<int>::max(), " 2147483647"},
+      {std::numeric_limits<int>::min(), "-2147483648"},
+  };
+  for (const auto& [n, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(BlankedNumber(n), text);
+  }
+}
+
 // A value goes through a file as its text and comes back to 15 significant digits.
 TEST(GeneralNumberText, ReadsBackToFifteenDigits) {
   for (double x : {1.0 / 3, -2.0 / 7, 1e-9 / 3, 12345.678901234567, 6.02214076e23, 0.1}) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/common_steps.h"
+#include "engine/tableau.h"
+#include "numbers/bool16.h"
+#include "view/colour.h"
+
+namespace tablaris {
+
+// What the grid shows of the model, decided apart from the widgets that show it: every text,
+// colour, tooltip, lock and visibility of the window's cells and labels. Indexes count from 1,
+// as the grid's arrays do.
+
+inline constexpr int kGridColumns = kVisibleColumns;
+inline constexpr int kGridRows = kVisibleRows;
+
+// txtTableau of visible row i and visible column j.
+constexpr int CoefficientIndex(int i, int j) {
+  return (i - 1) * kGridColumns + j;
+}
+
+inline constexpr Colour kObjectiveCyan{128, 255, 255};
+inline constexpr Colour kCounterBackground{255, 255, 192};
+inline constexpr char kCounterSuffix[] = "-e Simplex-tableau";
+
+// The model columns and rows the window holds; an empty range where the tableau has none.
+struct GridWindow {
+  int firstColumn = 1;
+  int lastColumn = 0;
+  int firstRow = 1;
+  int lastRow = 0;
+
+  bool Holds(int row, int column) const {
+    return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+  }
+};
+
+// A text box. A hidden one keeps everything else as it was; so does a visible one for every
+// field left empty (nullopt).
+struct CellPicture {
+  bool visible = false;
+  std::string text;
+  std::optional<Colour> background;
+  std::optional<std::string> tooltip;
+  bool locked = true;
+};
+
+// A label. A hidden one keeps everything else as it was; so does a visible one for every
+// field left empty (nullopt).
+struct LabelPicture {
+  bool visible = false;
+  std::optional<std::string> caption;
+  std::optional<Colour> background;
+  std::optional<std::string> tooltip;
+};
+
+struct GridPicture {
+  GridWindow window;
+  bool hScrollVisible = false;
+  bool vScrollVisible = false;
+
+  LabelPicture lblNRTableau;
+  LabelPicture lblFRL;
+  std::array<LabelPicture, kGridColumns + 1> lblKLM;
+  std::array<LabelPicture, kGridColumns + 1> lblKolom;
+  std::array<LabelPicture, kGridRows + 1> lblRij;
+  std::array<LabelPicture, kGridRows + 1> lblBasis;
+  std::array<LabelPicture, kGridRows + 1> lblRij_F;
+
+  std::array<CellPicture, kGridColumns + 1> txtRij_F;
+  std::array<CellPicture, kGridRows * kGridColumns + 1> txtTableau;
+  std::array<CellPicture, kGridRows + 1> txtRL;
+
+  // The txtTableau index of the pivot element, 0 when it lies outside the window or is unset.
+  int pivotCell = 0;
+};
+
+// The picture of the window that starts at the given column and row, kept inside the tableau
+// (at column 1 / row 1 where the tableau fits), in fill-in mode or not.
+GridPicture PictureGrid(const Tableau& t, Bool16 blnInvullen, int firstColumn, int firstRow);
+
+}  // namespace tablaris
