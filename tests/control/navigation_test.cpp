@@ -28,6 +28,8 @@ TEST_F(NavigationTest, TabToursTheStartProblemAndWraps) {
 
 TEST_F(NavigationTest, EnterAndCtrlRightMoveAsTab) {
   Tour(rijF(1), Qt::Key_Return, Qt::NoModifier, {"txtRij_F(2)", "txtTableau(1)"});
+  // The keypad's Enter is Enter too.
+  Tour(rijF(1), Qt::Key_Enter, Qt::KeypadModifier, {"txtRij_F(2)", "txtTableau(1)"});
   Tour(cell(2), Qt::Key_Right, Qt::ControlModifier, {"txtRL(1)", "txtTableau(6)"});
 }
 
