@@ -143,19 +143,14 @@ void frmNieuw_Big_M::Open() {
   // The derived counts follow from the constraint counts, whatever the model held.
   const ConstraintCounts counts = IntoRange(tableau_);
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(counts.lessEqual);
-  NrSlackVar_ = NrKleinerGelijkVglen_;
   NrGroterGelijkVglen_ = static_cast<std::int16_t>(counts.greaterEqual);
-  NrSurplusVar_ = NrGroterGelijkVglen_;
   NrGelijkVglen_ = static_cast<std::int16_t>(counts.equal);
-  NrKunstmatigeVar_ = static_cast<std::int16_t>(NrSurplusVar_ + NrGelijkVglen_);
   BigM_ = static_cast<std::int16_t>(std::clamp<int>(tableau_.BigM, kFewestM, kMostM));
 
   lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
   lblNrGroterGelijkVglenM_->setText(CountText(NrGroterGelijkVglen_));
   lblNrGelijkVglenM_->setText(CountText(NrGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
-  lblNrSurplusVar_->setText(CountText(NrSurplusVar_));
-  ShowArtificial();
+  ShowDerivedCounts();
   lblNrBigMM_->setText(CountText(BigM_));
 
   OpenDecisionCount(tableau_.NrBeslisVar);
@@ -182,16 +177,19 @@ void frmNieuw_Big_M::Open() {
   SetWhileDisabled(*VScroll_NrBigMM_, BigM_);
 }
 
-void frmNieuw_Big_M::ShowArtificial() {
-  lblNrKunstmatigeVar_->setText(CountText(NrKunstmatigeVar_));
-  lblNrKunstmatigeVarA_->setText(CountText(NrKunstmatigeVar_));
+void frmNieuw_Big_M::ShowDerivedCounts() {
+  const DerivedCounts derived =
+      DerivedCountsOf(NrKleinerGelijkVglen_, NrGroterGelijkVglen_, NrGelijkVglen_);
+  lblNrSlackVar_->setText(CountText(derived.slack));
+  lblNrSurplusVar_->setText(CountText(derived.surplus));
+  lblNrKunstmatigeVar_->setText(CountText(derived.artificial));
+  lblNrKunstmatigeVarA_->setText(CountText(derived.artificial));
 }
 
 void frmNieuw_Big_M::VScroll_NrKleinerGelijkVglenM_Change(int value) {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(value);
-  NrSlackVar_ = NrKleinerGelijkVglen_;
   lblNrKleinerGelijkVglenM_->setText(CountText(NrKleinerGelijkVglen_));
-  lblNrSlackVar_->setText(CountText(NrSlackVar_));
+  ShowDerivedCounts();
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrGroterGelijkVglenM_->SetBottom(BottomBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
@@ -200,11 +198,8 @@ void frmNieuw_Big_M::VScroll_NrKleinerGelijkVglenM_Change(int value) {
 
 void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
   NrGroterGelijkVglen_ = static_cast<std::int16_t>(value);
-  NrSurplusVar_ = NrGroterGelijkVglen_;
-  NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
   lblNrGroterGelijkVglenM_->setText(CountText(NrGroterGelijkVglen_));
-  lblNrSurplusVar_->setText(CountText(NrSurplusVar_));
-  ShowArtificial();
+  ShowDerivedCounts();
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGelijkVglenM_->SetBottom(BottomBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
@@ -213,9 +208,8 @@ void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
 
 void frmNieuw_Big_M::VScroll_NrGelijkVglenM_Change(int value) {
   NrGelijkVglen_ = static_cast<std::int16_t>(value);
-  NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
   lblNrGelijkVglenM_->setText(CountText(NrGelijkVglen_));
-  ShowArtificial();
+  ShowDerivedCounts();
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGroterGelijkVglenM_->SetBottom(BottomBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
@@ -228,14 +222,7 @@ void frmNieuw_Big_M::VScroll_NrBigMM_Change(int value) {
 }
 
 void frmNieuw_Big_M::OKButton_Click() {
-  tableau_.NrKleinerGelijkVglen = NrKleinerGelijkVglen_;
-  tableau_.NrGroterGelijkVglen = NrGroterGelijkVglen_;
-  tableau_.NrGelijkVglen = NrGelijkVglen_;
-  tableau_.NrBeslisVar = NrBeslisVar_;
-  tableau_.NrSlackVar = NrKleinerGelijkVglen_;
-  tableau_.NrSurplusVar = NrSurplusVar_;
-  tableau_.NrKunstmatigeVar = static_cast<std::int16_t>(NrSurplusVar_ + NrGelijkVglen_);
-  tableau_.blnUitvoeren = kTrue;
+  StoreCounts(tableau_, NrKleinerGelijkVglen_, NrGroterGelijkVglen_, NrGelijkVglen_);
   tableau_.BigM = BigM_;
   accept();
 }

@@ -143,6 +143,16 @@ void NewProblemDialog::SetWhileDisabled(ReversedSpin& spin, int count) {
   spin.setEnabled(true);
 }
 
+void NewProblemDialog::StoreCounts(Tableau& tableau, std::int16_t kleinerGelijk,
+                                   std::int16_t groterGelijk, std::int16_t gelijk) const {
+  tableau.NrKleinerGelijkVglen = kleinerGelijk;
+  tableau.NrGroterGelijkVglen = groterGelijk;
+  tableau.NrGelijkVglen = gelijk;
+  tableau.NrBeslisVar = NrBeslisVar_;
+  tableau.RecomputeDerivedCounts();
+  tableau.blnUitvoeren = kTrue;
+}
+
 void NewProblemDialog::VScroll_NrBeslisVarM_Change(int value) {
   NrBeslisVar_ = static_cast<std::int16_t>(value);
   lblNrBeslisVarM_->setText(CountText(NrBeslisVar_));

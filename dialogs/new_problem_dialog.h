@@ -68,6 +68,10 @@ class NewProblemDialog : public FixedDialog {
   // Brings the model's count into range first: scripts may have set any value.
   void OpenDecisionCount(std::int16_t modelCount);
   static void SetWhileDisabled(ReversedSpin& spin, int count);
+  // OK's writing: the decision and constraint counts, the counts the model derives from
+  // them, and the raised go-ahead flag.
+  void StoreCounts(Tableau& tableau, std::int16_t kleinerGelijk, std::int16_t groterGelijk,
+                   std::int16_t gelijk) const;
 
   std::int16_t NrBeslisVar_ = 0;
 
