@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
+#include "tablaris_version.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -16,7 +17,6 @@ namespace tablaris {
 namespace {
 
 constexpr char kCaption[] = "Over Tablaris";
-constexpr char kTitle[] = "Tablaris Versie 2.0.0.75";
 constexpr char kVersionNotice[] = "Deze versie is een nieuwe uitgave, gebouwd met Qt 6.";
 constexpr char kDescription[] =
     "Tablaris is een programma waarmee je LP-probemen volgens de Simplex-methode kunt oplossen. "
@@ -57,7 +57,7 @@ frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   setModal(true);
   setFont(FaceFont());
 
-  QLabel* title = AddLabel(*this, "lblTitle", QString::fromUtf8(kTitle), 0, 0, 0, 0);
+  QLabel* title = AddLabel(*this, "lblTitle", QString::fromUtf8(kVersionCaption), 0, 0, 0, 0);
   QFont titleFont = FaceFont(true);
   titleFont.setPointSizeF(kTitlePoints);
   title->setFont(titleFont);

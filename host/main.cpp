@@ -9,6 +9,7 @@
 
 #include "control/varoctrl.h"
 #include "host/command_line.h"
+#include "tablaris_version.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
       Print(stdout, tablaris::kUsage);
       return EXIT_SUCCESS;
     case Invocation::Action::kVersion:
-      Print(stdout, std::string("varo (Tablaris) ") + TABLARIS_VERSION);
+      Print(stdout, std::string("varo (Tablaris) ") + tablaris::kVersion);
       return EXIT_SUCCESS;
     case Invocation::Action::kError:
       Print(stderr, "varo: " + invocation.error);

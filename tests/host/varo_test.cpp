@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "host/command_line.h"
+#include "tests/support/find_child.h"
+#include "view/header_strip.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -66,6 +69,17 @@ TEST(Varo, HelpAndBadOptions) {
   const Outcome bad = Varo({"--frobnicate"});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.err.find("Onbekende optie: --frobnicate"), std::string::npos);
+}
+
+TEST(Varo, VersionIsTheOneTheControlShows) {
+  QWidget control;
+  const HeaderStrip strip(control);
+  const QString caption = Find<QLabel>(strip, "lblMatrixID").text();
+  const QString prefix = QStringLiteral("Tablaris Versie ");
+  ASSERT_TRUE(caption.startsWith(prefix)) << caption.toStdString();
+  const Outcome run = Varo({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "varo (Tablaris) " + caption.mid(prefix.size()).toStdString() + "\n");
 }
 
 TEST(Varo, WithoutAScreenSaysHowToRunIt) {
