@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
@@ -81,17 +80,8 @@ frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   top += rule->height() + TwipsToPixels(kGap);
   top = PlaceText(*disclaimer, top);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  // Also the cancel button: Escape presses it, as Enter does.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, ok, &QPushButton::click);
-
-  const int okTop = std::max(TwipsToPixels(kOkTop), top);
-  ok->setGeometry(
-      QRect(QPoint(TwipsToPixels(kOkLeft), okTop), TwipsSize(kButtonWidth, kButtonHeight)));
+  QPushButton* ok = AddCloseButton(*this);
+  ok->move(TwipsToPixels(kOkLeft), std::max(TwipsToPixels(kOkTop), top));
   const QSize designed = TwipsSize(kClientWidth, kClientHeight);
   setFixedSize(designed.width(),
                std::max(designed.height(), ok->geometry().bottom() + 1 + TwipsToPixels(kMargin)));

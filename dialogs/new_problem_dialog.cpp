@@ -39,8 +39,6 @@ constexpr int kSignHeight = 270;
 constexpr int kSignLeft = kRestLeft - kSignWidth;
 constexpr int kWordRight = kSignLeft - 45;
 
-constexpr char kOkText[] = "&OK";
-constexpr char kCancelText[] = "&Annuleren";
 constexpr int kButtonGap = 120;
 constexpr int kButtonBottomMargin = 90;
 constexpr int kCancelLeft = (kClientWidth - 2 * kButtonWidth - kButtonGap) / 2;
@@ -61,9 +59,8 @@ NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientH
   SetLabelBackground(*title, kTitleYellow);
 
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
-  QPushButton* ok = AddButton("OKButton", kOkText, kOkLeft, buttonTop, kButtonWidth, kButtonHeight);
-  QPushButton* cancel =
-      AddButton("CancelButton", kCancelText, kCancelLeft, buttonTop, kButtonWidth, kButtonHeight);
+  QPushButton* ok = AddOkButton(kOkLeft, buttonTop);
+  QPushButton* cancel = AddCancelButton(kCancelLeft, buttonTop);
   // Tab positions: OK 0, Annuleren 1, then the focus box.
   setTabOrder(ok, cancel);
   setTabOrder(cancel, &TxtFocus());
