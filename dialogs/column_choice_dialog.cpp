@@ -36,9 +36,8 @@ ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, QWidget* owner, const c
       tableau_(tableau),
       next_left_(kLineLeft) {
   tableau_.blnUitvoeren = kFalse;
-  QPushButton* cancel =
-      AddButton("CancelButton", "&Annuleren", kCancelLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  QPushButton* ok = AddButton("OKButton", "&OK", kOkLeft, kButtonTop, kButtonWidth, kButtonHeight);
+  QPushButton* cancel = AddCancelButton(kCancelLeft, kButtonTop);
+  QPushButton* ok = AddOkButton(kOkLeft, kButtonTop);
   QWidget::setTabOrder(ok, cancel);
   connect(ok, &QPushButton::clicked, this, &ColumnChoiceDialog::Confirm);
   connect(cancel, &QPushButton::clicked, this, &ColumnChoiceDialog::reject);

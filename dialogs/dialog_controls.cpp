@@ -1,8 +1,11 @@
 #include "dialogs/dialog_controls.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QShortcut>
 
 #include "view/face_style.h"
 #include "view/twips.h"
@@ -46,6 +49,17 @@ QLineEdit* AddLockedBox(QWidget& window, const QString& name, int left, int top,
   box->setReadOnly(true);
   box->setGeometry(TwipsRect(left, top, width, height));
   return box;
+}
+
+QPushButton* AddCloseButton(QDialog& window) {
+  auto* ok = new QPushButton(QString::fromUtf8(kOkCaption), &window);
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+  ok->resize(TwipsSize(kButtonWidth, kButtonHeight));
+  QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, ok, &QPushButton::click);
+  return ok;
 }
 
 void SetLabelBackground(QLabel& label, Colour colour) {

@@ -5,15 +5,19 @@
 
 #include "view/colour.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace tablaris {
 
 // The controls of the designed windows, placed in twips; they take the window's font.
 
-// A command button, in twips.
+// The command buttons of every window: their captions, and their size in twips.
+constexpr char kOkCaption[] = "&OK";
+constexpr char kCancelCaption[] = "&Annuleren";
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 
@@ -31,6 +35,10 @@ QLabel* AddBorderedLabel(QWidget& window, const QString& name, const QString& te
 // A text box that shows a value and cannot be typed into.
 QLineEdit* AddLockedBox(QWidget& window, const QString& name, int left, int top, int width,
                         int height);
+
+// cmdOK of a window that only shows something: the default and the cancel button, so Enter
+// and Escape both press it, and it accepts the window. Sized; the caller places it.
+QPushButton* AddCloseButton(QDialog& window);
 
 void SetLabelBackground(QLabel& label, Colour colour);
 void SetBoxBackground(QLineEdit& box, Colour colour);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/dialog_controls.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -46,13 +47,20 @@ FixedDialog::FixedDialog(QWidget* owner, const char* name, const char* caption,
   });
 }
 
-QPushButton* FixedDialog::AddButton(const char* name, const char* caption, int left, int top,
-                                    int width, int height) {
+QPushButton* FixedDialog::AddOkButton(int left, int top) {
+  return AddButton("OKButton", kOkCaption, left, top);
+}
+
+QPushButton* FixedDialog::AddCancelButton(int left, int top) {
+  return AddButton("CancelButton", kCancelCaption, left, top);
+}
+
+QPushButton* FixedDialog::AddButton(const char* name, const char* caption, int left, int top) {
   auto* button = new QPushButton(QString::fromUtf8(caption), this);
   button->setObjectName(name);
   button->setAutoDefault(false);
   button->setDefault(false);
-  button->setGeometry(TwipsRect(left, top, width, height));
+  button->setGeometry(TwipsRect(left, top, kButtonWidth, kButtonHeight));
   return button;
 }
 

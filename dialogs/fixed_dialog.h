@@ -20,9 +20,10 @@ class FixedDialog : public QDialog {
   QLineEdit& TxtFocus() { return *txtFocus_; }
 
  protected:
-  // A push button that Enter never presses on its own.
-  QPushButton* AddButton(const char* name, const char* caption, int left, int top, int width,
-                         int height);
+  // OKButton and CancelButton at (left, top) twips, of the common size; Enter never presses
+  // them on its own.
+  QPushButton* AddOkButton(int left, int top);
+  QPushButton* AddCancelButton(int left, int top);
   // The widget passes the keyboard focus on to txtFocus whenever it receives it.
   void PassFocusOn(QWidget& widget);
   void FocusTxtFocus();
@@ -33,6 +34,8 @@ class FixedDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QPushButton* AddButton(const char* name, const char* caption, int left, int top);
+
   QLineEdit* txtFocus_ = nullptr;
 };
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
+#include "tablaris_version.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -16,7 +16,6 @@ namespace tablaris {
 namespace {
 
 constexpr char kCaption[] = "Over Tablaris";
-constexpr char kTitle[] = "Tablaris Versie 2.0.0.75";
 constexpr char kVersionNotice[] = "Deze versie is een nieuwe uitgave, gebouwd met Qt 6.";
 constexpr char kDescription[] =
     "Tablaris is een programma waarmee je LP-probemen volgens de Simplex-methode kunt oplossen. "
@@ -57,7 +56,7 @@ frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   setModal(true);
   setFont(FaceFont());
 
-  QLabel* title = AddLabel(*this, "lblTitle", QString::fromUtf8(kTitle), 0, 0, 0, 0);
+  QLabel* title = AddLabel(*this, "lblTitle", QString::fromUtf8(kVersionCaption), 0, 0, 0, 0);
   QFont titleFont = FaceFont(FontStyle::kBold);
   titleFont.setPointSizeF(kTitlePoints);
   title->setFont(titleFont);
@@ -81,17 +80,8 @@ frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   top += rule->height() + TwipsToPixels(kGap);
   top = PlaceText(*disclaimer, top);
 
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  // Also the cancel button: Escape presses it, as Enter does.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, ok, &QPushButton::click);
-
-  const int okTop = std::max(TwipsToPixels(kOkTop), top);
-  ok->setGeometry(
-      QRect(QPoint(TwipsToPixels(kOkLeft), okTop), TwipsSize(kButtonWidth, kButtonHeight)));
+  QPushButton* ok = AddCloseButton(*this);
+  ok->move(TwipsToPixels(kOkLeft), std::max(TwipsToPixels(kOkTop), top));
   const QSize designed = TwipsSize(kClientWidth, kClientHeight);
   setFixedSize(designed.width(),
                std::max(designed.height(), ok->geometry().bottom() + 1 + TwipsToPixels(kMargin)));

@@ -79,7 +79,7 @@ frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
   SetLabelBackground(*lblFRL_, kFrlCyan);
   lblFRL_->setToolTip(QString::fromUtf8(kFrlTooltip));
   CreateRows();
-  QPushButton* ok = AddButton("OKButton", "&OK", kOkLeft, kOkTop, kButtonWidth, kButtonHeight);
+  QPushButton* ok = AddOkButton(kOkLeft, kOkTop);
   connect(ok, &QPushButton::clicked, this, &frmBasis_Oplossing::Confirm);
   Load();
 }

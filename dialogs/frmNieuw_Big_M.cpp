@@ -147,19 +147,14 @@ void frmNieuw_Big_M::Open() {
   // The derived counts follow from the constraint counts, whatever the model held.
   const ConstraintCounts counts = IntoRange(tableau_);
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(counts.lessEqual);
-  NrSlackVar_ = NrKleinerGelijkVglen_;
   NrGroterGelijkVglen_ = static_cast<std::int16_t>(counts.greaterEqual);
-  NrSurplusVar_ = NrGroterGelijkVglen_;
   NrGelijkVglen_ = static_cast<std::int16_t>(counts.equal);
-  NrKunstmatigeVar_ = static_cast<std::int16_t>(NrSurplusVar_ + NrGelijkVglen_);
   BigM_ = static_cast<std::int16_t>(std::clamp<int>(tableau_.BigM, kFewestM, kMostM));
 
   ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
   ShowCount(*lblNrGroterGelijkVglenM_, NrGroterGelijkVglen_);
   ShowCount(*lblNrGelijkVglenM_, NrGelijkVglen_);
-  ShowCount(*lblNrSlackVar_, NrSlackVar_);
-  ShowCount(*lblNrSurplusVar_, NrSurplusVar_);
-  ShowArtificial();
+  ShowDerivedCounts();
   ShowCount(*lblNrBigMM_, BigM_);
 
   OpenDecisionCount(tableau_.NrBeslisVar);
@@ -186,16 +181,19 @@ void frmNieuw_Big_M::Open() {
   SetWhileDisabled(*VScroll_NrBigMM_, BigM_);
 }
 
-void frmNieuw_Big_M::ShowArtificial() {
-  ShowCount(*lblNrKunstmatigeVar_, NrKunstmatigeVar_);
-  ShowCount(*lblNrKunstmatigeVarA_, NrKunstmatigeVar_);
+void frmNieuw_Big_M::ShowDerivedCounts() {
+  const DerivedCounts derived =
+      DerivedCountsOf(NrKleinerGelijkVglen_, NrGroterGelijkVglen_, NrGelijkVglen_);
+  ShowCount(*lblNrSlackVar_, derived.slack);
+  ShowCount(*lblNrSurplusVar_, derived.surplus);
+  ShowCount(*lblNrKunstmatigeVar_, derived.artificial);
+  ShowCount(*lblNrKunstmatigeVarA_, derived.artificial);
 }
 
 void frmNieuw_Big_M::VScroll_NrKleinerGelijkVglenM_Change(int value) {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(value);
-  NrSlackVar_ = NrKleinerGelijkVglen_;
   ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
-  ShowCount(*lblNrSlackVar_, NrSlackVar_);
+  ShowDerivedCounts();
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrGroterGelijkVglenM_->SetBottom(BottomBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
@@ -204,11 +202,8 @@ void frmNieuw_Big_M::VScroll_NrKleinerGelijkVglenM_Change(int value) {
 
 void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
   NrGroterGelijkVglen_ = static_cast<std::int16_t>(value);
-  NrSurplusVar_ = NrGroterGelijkVglen_;
-  NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
   ShowCount(*lblNrGroterGelijkVglenM_, NrGroterGelijkVglen_);
-  ShowCount(*lblNrSurplusVar_, NrSurplusVar_);
-  ShowArtificial();
+  ShowDerivedCounts();
   VScroll_NrGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGelijkVglenM_->SetBottom(BottomBeside(NrGroterGelijkVglen_, NrKleinerGelijkVglen_));
@@ -217,9 +212,8 @@ void frmNieuw_Big_M::VScroll_NrGroterGelijkVglenM_Change(int value) {
 
 void frmNieuw_Big_M::VScroll_NrGelijkVglenM_Change(int value) {
   NrGelijkVglen_ = static_cast<std::int16_t>(value);
-  NrKunstmatigeVar_ = static_cast<std::int16_t>(NrGelijkVglen_ + NrSurplusVar_);
   ShowCount(*lblNrGelijkVglenM_, NrGelijkVglen_);
-  ShowArtificial();
+  ShowDerivedCounts();
   VScroll_NrGroterGelijkVglenM_->SetTop(TopBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
   VScroll_NrKleinerGelijkVglenM_->SetTop(TopBeside(NrGroterGelijkVglen_, NrGelijkVglen_));
   VScroll_NrGroterGelijkVglenM_->SetBottom(BottomBeside(NrKleinerGelijkVglen_, NrGelijkVglen_));
@@ -232,14 +226,7 @@ void frmNieuw_Big_M::VScroll_NrBigMM_Change(int value) {
 }
 
 void frmNieuw_Big_M::OKButton_Click() {
-  tableau_.NrKleinerGelijkVglen = NrKleinerGelijkVglen_;
-  tableau_.NrGroterGelijkVglen = NrGroterGelijkVglen_;
-  tableau_.NrGelijkVglen = NrGelijkVglen_;
-  tableau_.NrBeslisVar = NrBeslisVar_;
-  tableau_.NrSlackVar = NrKleinerGelijkVglen_;
-  tableau_.NrSurplusVar = NrSurplusVar_;
-  tableau_.NrKunstmatigeVar = static_cast<std::int16_t>(NrSurplusVar_ + NrGelijkVglen_);
-  tableau_.blnUitvoeren = kTrue;
+  StoreCounts(tableau_, NrKleinerGelijkVglen_, NrGroterGelijkVglen_, NrGelijkVglen_);
   tableau_.BigM = BigM_;
   accept();
 }

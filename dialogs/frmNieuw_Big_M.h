@@ -22,7 +22,8 @@ class frmNieuw_Big_M : public NewProblemDialog {
 
  private:
   void Open();
-  void ShowArtificial();
+  // The slack, surplus and artificial counts that follow from the working constraint counts.
+  void ShowDerivedCounts();
   void VScroll_NrKleinerGelijkVglenM_Change(int value);
   void VScroll_NrGroterGelijkVglenM_Change(int value);
   void VScroll_NrGelijkVglenM_Change(int value);
@@ -31,11 +32,8 @@ class frmNieuw_Big_M : public NewProblemDialog {
 
   Tableau& tableau_;
   std::int16_t NrKleinerGelijkVglen_ = 0;
-  std::int16_t NrSlackVar_ = 0;
   std::int16_t NrGroterGelijkVglen_ = 0;
-  std::int16_t NrSurplusVar_ = 0;
   std::int16_t NrGelijkVglen_ = 0;
-  std::int16_t NrKunstmatigeVar_ = 0;
   std::int16_t BigM_ = 0;
 
   QLabel* lblNrKleinerGelijkVglenM_ = nullptr;

@@ -45,28 +45,23 @@ void frmNieuw_Simplex::Open() {
   // After a Big-M problem the model may hold fewer than two <= constraints.
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(
       std::clamp<int>(tableau_.NrKleinerGelijkVglen, kFewestConstraints, kMostConstraints));
-  NrSlackVar_ = NrKleinerGelijkVglen_;
   ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
-  ShowCount(*lblNrSlackVar_, NrSlackVar_);
+  ShowSlack();
   SetWhileDisabled(*VScroll_NrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
 }
 
 void frmNieuw_Simplex::VScroll_NrKleinerGelijkVglenM_Change(int value) {
   NrKleinerGelijkVglen_ = static_cast<std::int16_t>(value);
   ShowCount(*lblNrKleinerGelijkVglenM_, NrKleinerGelijkVglen_);
-  NrSlackVar_ = NrKleinerGelijkVglen_;
-  ShowCount(*lblNrSlackVar_, NrSlackVar_);
+  ShowSlack();
+}
+
+void frmNieuw_Simplex::ShowSlack() {
+  ShowCount(*lblNrSlackVar_, DerivedCountsOf(NrKleinerGelijkVglen_, 0, 0).slack);
 }
 
 void frmNieuw_Simplex::OKButton_Click() {
-  tableau_.NrKleinerGelijkVglen = NrKleinerGelijkVglen_;
-  tableau_.NrGroterGelijkVglen = 0;
-  tableau_.NrGelijkVglen = 0;
-  tableau_.NrBeslisVar = NrBeslisVar_;
-  tableau_.blnUitvoeren = kTrue;
-  tableau_.NrSlackVar = NrSlackVar_;
-  tableau_.NrSurplusVar = 0;
-  tableau_.NrKunstmatigeVar = 0;
+  StoreCounts(tableau_, NrKleinerGelijkVglen_, 0, 0);
   accept();
 }
 

@@ -21,12 +21,13 @@ class frmNieuw_Simplex : public NewProblemDialog {
 
  private:
   void Open();
+  // The slack count that follows from the working <= count.
+  void ShowSlack();
   void VScroll_NrKleinerGelijkVglenM_Change(int value);
   void OKButton_Click() override;
 
   Tableau& tableau_;
   std::int16_t NrKleinerGelijkVglen_ = 0;
-  std::int16_t NrSlackVar_ = 0;
 
   QLabel* lblNrKleinerGelijkVglenM_ = nullptr;
   QLabel* lblNrSlackVar_ = nullptr;

@@ -36,7 +36,7 @@ frmPivot_element::frmPivot_element(const Tableau& tableau, QWidget* owner)
            kCaptionWidth, kLineHeight);
   AddBorderedLabel(*this, "lblPivot_kolom", QString::number(tableau.intPivotKolom), kValueLeft,
                    kKolomTop, kValueWidth, kLineHeight, kCentred);
-  QPushButton* ok = AddButton("OKButton", "&OK", kOkLeft, kOkTop, kButtonWidth, kButtonHeight);
+  QPushButton* ok = AddOkButton(kOkLeft, kOkTop);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

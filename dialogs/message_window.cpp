@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
+#include "dialogs/dialog_controls.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -30,10 +30,8 @@ constexpr int kLabelTop = 330;
 // Room kept right of the message when it widens the window.
 constexpr int kLabelRightMargin = 150;
 
-constexpr int kOkWidth = 1095;
-constexpr int kOkHeight = 375;
 constexpr int kOkBottomMargin = 120;
-constexpr int kOkTop = kClientHeight - kOkBottomMargin - kOkHeight;
+constexpr int kOkTop = kClientHeight - kOkBottomMargin - kButtonHeight;
 // Room kept between a message of several lines and the button below it.
 constexpr int kOkGapAboveButton = 120;
 
@@ -84,13 +82,7 @@ MessageWindowFace::MessageWindowFace(QDialog& window, int designedWidthTwips)
   label_->move(TwipsPoint(0, kLabelTop));
   label_->adjustSize();
 
-  ok_ = new QPushButton(QStringLiteral("&OK"), &window_);
-  ok_->setObjectName("cmdOK");
-  ok_->setDefault(true);
-  QObject::connect(ok_, &QPushButton::clicked, &window_, &QDialog::accept);
-  // The button is also the cancel button: Escape presses it, as Enter does.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
-  QObject::connect(escape, &QShortcut::activated, ok_, &QPushButton::click);
+  ok_ = AddCloseButton(window_);
   FitWindow();
 }
 
@@ -106,14 +98,14 @@ void MessageWindowFace::Show(const std::string& text, bool withPicture, int labe
 void MessageWindowFace::FitWindow() {
   const QSize designed = TwipsSize(designed_width_twips_, kClientHeight);
   const QRect label = label_->geometry();
-  const QSize button = TwipsSize(kOkWidth, kOkHeight);
+  const QSize button = ok_->size();
   const int width =
       std::max(designed.width(), label.right() + 1 + TwipsToPixels(kLabelRightMargin));
   const int buttonTop =
       std::max(TwipsToPixels(kOkTop), label.bottom() + 1 + TwipsToPixels(kOkGapAboveButton));
   const int height =
       std::max(designed.height(), buttonTop + button.height() + TwipsToPixels(kOkBottomMargin));
-  ok_->setGeometry(QRect(QPoint((width - button.width()) / 2, buttonTop), button));
+  ok_->move((width - button.width()) / 2, buttonTop);
   window_.setFixedSize(width, height);
 }
 

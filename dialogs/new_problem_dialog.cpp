@@ -40,8 +40,6 @@ constexpr int kSignHeight = 270;
 constexpr int kSignLeft = kRestLeft - kSignWidth;
 constexpr int kWordRight = kSignLeft - 45;
 
-constexpr char kOkText[] = "&OK";
-constexpr char kCancelText[] = "&Annuleren";
 constexpr int kButtonGap = 120;
 constexpr int kButtonBottomMargin = 90;
 constexpr int kCancelLeft = (kClientWidth - 2 * kButtonWidth - kButtonGap) / 2;
@@ -57,9 +55,8 @@ NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientH
   SetLabelBackground(*title, kTitleYellow);
 
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
-  QPushButton* ok = AddButton("OKButton", kOkText, kOkLeft, buttonTop, kButtonWidth, kButtonHeight);
-  QPushButton* cancel =
-      AddButton("CancelButton", kCancelText, kCancelLeft, buttonTop, kButtonWidth, kButtonHeight);
+  QPushButton* ok = AddOkButton(kOkLeft, buttonTop);
+  QPushButton* cancel = AddCancelButton(kCancelLeft, buttonTop);
   // Tab positions: OK 0, Annuleren 1, then the focus box.
   setTabOrder(ok, cancel);
   setTabOrder(cancel, &TxtFocus());
@@ -141,6 +138,16 @@ void NewProblemDialog::SetWhileDisabled(ReversedSpin& spin, int count) {
 
 void NewProblemDialog::ShowCount(QLabel& box, int count) {
   box.setText(QString::fromStdString(BlankedNumber(count)));
+}
+
+void NewProblemDialog::StoreCounts(Tableau& tableau, std::int16_t kleinerGelijk,
+                                   std::int16_t groterGelijk, std::int16_t gelijk) const {
+  tableau.NrKleinerGelijkVglen = kleinerGelijk;
+  tableau.NrGroterGelijkVglen = groterGelijk;
+  tableau.NrGelijkVglen = gelijk;
+  tableau.NrBeslisVar = NrBeslisVar_;
+  tableau.RecomputeDerivedCounts();
+  tableau.blnUitvoeren = kTrue;
 }
 
 void NewProblemDialog::VScroll_NrBeslisVarM_Change(int value) {

@@ -67,6 +67,11 @@ class NewProblemDialog : public FixedDialog {
   // A value box shows its count with the sign position in front (" 3").
   static void ShowCount(QLabel& box, int count);
 
+  // OK's writing: the decision and constraint counts, the counts the model derives from
+  // them, and the raised go-ahead flag.
+  void StoreCounts(Tableau& tableau, std::int16_t kleinerGelijk, std::int16_t groterGelijk,
+                   std::int16_t gelijk) const;
+
   std::int16_t NrBeslisVar_ = 0;
 
  private:

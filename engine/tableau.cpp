@@ -42,10 +42,16 @@ RowKind Tableau::ClassifyRow(int row) const {
   return RowKind::kNone;
 }
 
+DerivedCounts DerivedCountsOf(int kleinerGelijk, int groterGelijk, int gelijk) {
+  return {kleinerGelijk, groterGelijk, groterGelijk + gelijk};
+}
+
 void Tableau::RecomputeDerivedCounts() {
-  NrSlackVar = NrKleinerGelijkVglen;
-  NrSurplusVar = NrGroterGelijkVglen;
-  NrKunstmatigeVar = static_cast<std::int16_t>(NrGroterGelijkVglen + NrGelijkVglen);
+  const DerivedCounts derived =
+      DerivedCountsOf(NrKleinerGelijkVglen, NrGroterGelijkVglen, NrGelijkVglen);
+  NrSlackVar = static_cast<std::int16_t>(derived.slack);
+  NrSurplusVar = static_cast<std::int16_t>(derived.surplus);
+  NrKunstmatigeVar = static_cast<std::int16_t>(derived.artificial);
 }
 
 Tableau& SharedTableau() {

@@ -51,6 +51,15 @@ struct ColumnClass {
   int number = 0;
 };
 
+// The variables that follow from the constraint counts: a slack variable for each <= row, a
+// surplus variable for each >= row and an artificial variable for each >= and each = row.
+struct DerivedCounts {
+  int slack = 0;
+  int surplus = 0;
+  int artificial = 0;
+};
+DerivedCounts DerivedCountsOf(int kleinerGelijk, int groterGelijk, int gelijk);
+
 // The one simplex tableau of the thread, with its initial copy and the state that travels
 // with it. Every cell has a text (what is shown) and a value (what is computed with); the
 // engine reads only the values. Rows and columns count from 1.
@@ -114,7 +123,8 @@ struct Tableau {
   ColumnClass ClassifyColumn(int column) const;
   RowKind ClassifyRow(int row) const;
 
-  // NrSlackVar, NrSurplusVar and NrKunstmatigeVar from the constraint counts.
+  // NrSlackVar, NrSurplusVar and NrKunstmatigeVar from the constraint counts, by
+  // DerivedCountsOf.
   void RecomputeDerivedCounts();
 };
 

@@ -101,7 +101,9 @@ std::optional<std::string> CountsProblem(const Tableau& t) {
     return "Het tableau heeft " + std::to_string(rows) +
            " vergelijkingen; er passen er ten hoogste " + std::to_string(kMaxRows) + ".";
   }
-  const int columns = t.NrBeslisVar + t.NrSurplusVar + rows;  // slack and artificial: one per row
+  const DerivedCounts derived =
+      DerivedCountsOf(t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen);
+  const int columns = t.NrBeslisVar + derived.slack + t.NrSurplusVar + derived.artificial;
   if (columns > kMaxColumns) {
     return "Het tableau heeft " + std::to_string(columns) + " kolommen; er passen er ten hoogste " +
            std::to_string(kMaxColumns) + ".";
@@ -109,10 +111,13 @@ std::optional<std::string> CountsProblem(const Tableau& t) {
   return std::nullopt;
 }
 
-// Only after CountsProblem found nothing: the sum then fits.
+// The slack and artificial counts; the surplus count is the file's own. Only after
+// CountsProblem found nothing: the sum then fits.
 void SetDerivedCounts(Tableau& t) {
-  t.NrSlackVar = t.NrKleinerGelijkVglen;
-  t.NrKunstmatigeVar = static_cast<std::int16_t>(t.NrGroterGelijkVglen + t.NrGelijkVglen);
+  const DerivedCounts derived =
+      DerivedCountsOf(t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen);
+  t.NrSlackVar = static_cast<std::int16_t>(derived.slack);
+  t.NrKunstmatigeVar = static_cast<std::int16_t>(derived.artificial);
 }
 
 // ---- The layout, once for the writer and the reader ----

@@ -1,24 +1,22 @@
 // varo: the container a learner starts. It opens a window with one control, on the default
 // problem or on a tableau file, or writes that window as a PNG without a screen.
 #include <QApplication>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
-#include "control/varoctrl.h"
 #include "host/command_line.h"
+#include "host/container_window.h"
+#include "tablaris_version.h"
 
 namespace {
 
-using tablaris::FileResult;
+using tablaris::ContainerWindow;
 using tablaris::Invocation;
-using tablaris::Varoctrl;
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr char kWindowTitle[] = "Tablaris";
 
 bool HasDisplay() {
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
@@ -30,44 +28,26 @@ void Print(std::FILE* stream, const std::string& text) {
   if (!text.empty() && text.back() != '\n') std::fputc('\n', stream);
 }
 
-bool Opened(const FileResult& result) {
-  return result.status != FileResult::Status::kFailed;
+int Screenshot(ContainerWindow& window, const Invocation& invocation) {
+  if (const auto failure = window.OpenStartFile(invocation.file)) {
+    Print(stderr, "varo: " + *failure);
+    return kExitFailure;
+  }
+  QApplication::processEvents();
+  if (!window.grab().save(QString::fromStdString(invocation.screenshot), "PNG")) {
+    Print(stderr, "varo: de schermafdruk kon niet worden opgeslagen: " + invocation.screenshot);
+    return kExitFailure;
+  }
+  return EXIT_SUCCESS;
 }
 
 int Run(const Invocation& invocation, int& argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle(kWindowTitle);
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto* control = new Varoctrl(&window);
-  layout->addWidget(control);
+  ContainerWindow window;
   window.show();
   QApplication::processEvents();
-
-  FileResult opened;
-  if (!invocation.file.empty()) {
-    opened = control->OpenTableauFile(invocation.file);
-    if (!Opened(opened)) Print(stderr, "varo: " + opened.description);
-  }
-
-  if (!invocation.screenshot.empty()) {
-    if (!Opened(opened)) return kExitFailure;
-    QApplication::processEvents();
-    if (!window.grab().save(QString::fromStdString(invocation.screenshot), "PNG")) {
-      Print(stderr, "varo: de schermafdruk kon niet worden opgeslagen: " + invocation.screenshot);
-      return kExitFailure;
-    }
-    return EXIT_SUCCESS;
-  }
-
-  if (!Opened(opened)) {
-    QTimer::singleShot(0, control, [control, opened] {
-      control->Model().strFoutmelding = opened.description;
-      control->ShowfrmFoutmelding();
-    });
-  }
+  if (!invocation.screenshot.empty()) return Screenshot(window, invocation);
+  window.StartOnScreen(invocation.file);
   return QApplication::exec();
 }
 
@@ -81,7 +61,7 @@ int main(int argc, char** argv) {
       Print(stdout, tablaris::kUsage);
       return EXIT_SUCCESS;
     case Invocation::Action::kVersion:
-      Print(stdout, std::string("varo (Tablaris) ") + TABLARIS_VERSION);
+      Print(stdout, std::string("varo (Tablaris) ") + tablaris::kVersion);
       return EXIT_SUCCESS;
     case Invocation::Action::kError:
       Print(stderr, "varo: " + invocation.error);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "tablaris_version.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -16,9 +17,10 @@ constexpr int kStripTop = -90;
 constexpr int kStripWidth = 8985;
 constexpr int kStripHeight = 435;
 
-constexpr int kButtonTop = 45;
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 255;
+// The menu buttons; lower than the dialogs' command buttons.
+constexpr int kMenuButtonTop = 45;
+constexpr int kMenuButtonWidth = 1095;
+constexpr int kMenuButtonHeight = 255;
 constexpr struct {
   const char* name;
   const char* caption;
@@ -27,8 +29,6 @@ constexpr struct {
                 {"cmd_Bewerken", "Be&werken", 1140},
                 {"cmd_Opties", "&Opties", 2235},
                 {"cmd_Help", "&Help", 3330}};
-
-constexpr char kMatrixId[] = "Tablaris Versie 2.0.0.75";
 
 const QColor kActive{0, 192, 192};
 const QColor kInactive{192, 192, 192};
@@ -55,14 +55,15 @@ HeaderStrip::HeaderStrip(QWidget& control, FaceEvents& events) : QFrame(&control
   for (std::size_t b = 0; b < buttons_.size(); ++b) {
     auto* button = new QPushButton(QString::fromUtf8(kButtons[b].caption), this);
     button->setObjectName(kButtons[b].name);
-    button->setGeometry(InStrip(kButtons[b].left, kButtonTop, kButtonWidth, kButtonHeight));
+    button->setGeometry(
+        InStrip(kButtons[b].left, kMenuButtonTop, kMenuButtonWidth, kMenuButtonHeight));
     button->setFont(FaceFont());
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::ClickFocus);
     buttons_[b] = button;
   }
 
-  auto* matrixId = new QLabel(kMatrixId, this);
+  auto* matrixId = new QLabel(kVersionCaption, this);
   matrixId->setObjectName("lblMatrixID");
   matrixId->setGeometry(InStrip(6165, 75, 2640, 195));
   matrixId->setFont(FaceFont());

@@ -69,6 +69,17 @@ TEST_F(NavigationTest, DownFromTheLastVisibleRowScrollsOneRow) {
   EXPECT_EQ(grid().VScroll().value(), 1);
 }
 
+TEST_F(NavigationTest, DownFromTheFRowGoesBackToTheFirstRow) {
+  NewProblem(2, 10);
+  grid().VScroll().setValue(4);
+  ASSERT_EQ(label("lblRij(1)").text(), " 4  ");
+  ClickInto(rijF(2));
+  EXPECT_EQ(Press(Qt::Key_Down), "txtTableau(2)");
+  EXPECT_EQ(model().intEersteRij, 1);
+  EXPECT_EQ(grid().VScroll().value(), 1);
+  EXPECT_EQ(label("lblRij(1)").text(), " 1  ");
+}
+
 TEST_F(NavigationTest, EightDecisionVariablesScrollSideways) {
   NewProblem(8, 2);
   ClickInto(cell(5));

@@ -214,6 +214,27 @@ TEST(Reset, RestoresEveryTextAndSwitchesFillInModeOn) {
                 "Check Grafiek off", "GrafiekClick"}));
 }
 
+TEST(Reset, BringsAScrolledWindowBackToTheFirstRowAndColumn) {
+  EngineFixture f;
+  SetUpProblem(f, MakeProblem(4, 10, 0, 0, "", "", "", "", ""));  // 14 columns, 10 rows
+  Tableau& t = f.tableau;
+  t.intEersteRij = 4;
+  t.intEersteKolom = 6;
+  t.intPivotRij = 3;
+  t.intPivotKolom = 2;
+  mnu_Reset_Click(f.context);
+  EXPECT_EQ(t.intEersteRij, 1);
+  EXPECT_EQ(t.intEersteKolom, 1);
+  EXPECT_EQ(t.intPivotRij, 0);
+  EXPECT_EQ(t.intPivotKolom, 0);
+  // The grid is redrawn at the first window, and the bars are set to it.
+  EXPECT_EQ(f.face.CallsStartingWith("RefreshTableau").front(), "RefreshTableau 1 1");
+  EXPECT_EQ(f.face.CallsStartingWith("HScrollRange"),
+            std::vector<std::string>{"HScrollRange 1 10 1 gated"});
+  EXPECT_EQ(f.face.CallsStartingWith("VScrollRange"),
+            std::vector<std::string>{"VScrollRange 1 4 1 gated"});
+}
+
 TEST(FractionDisplay, RewritesTheCurrentCopyOnly) {
   EngineFixture f;
   SetUpProblem(f, MakeProblem(2, 2, 0, 0, " -3, -2", " 1, 1, 1, 3", "", "", " 0.5, 1.5+1"));

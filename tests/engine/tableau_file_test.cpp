@@ -432,6 +432,18 @@ TEST(TableauFile, SaveReportsAPlaceItCannotWrite) {
   }
 }
 
+// A name longer than a folder entry may be: the temporary file beside it is written, and only
+// the rename onto the name fails, whoever runs the test (root ignores permissions).
+TEST(TableauFile, SaveWhoseRenameFailsLeavesNoTemporaryFile) {
+  TempFolder folder;
+  const std::string tooLong = (folder / (std::string(300, 'n') + ".tbl")).string();
+  Tableau t = ExampleTableau();
+  const FileResult result = SchrijfTableau(t, tooLong);
+  EXPECT_EQ(result.status, Status::kFailed);
+  EXPECT_EQ(result.description, "De bestandsnaam is te lang: " + tooLong);
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
 // ---- Reading ----
 
 // Line ends and byte order marks that other editors leave behind.

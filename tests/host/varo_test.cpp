@@ -1,12 +1,17 @@
 // The container as a learner or a script starts it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "host/command_line.h"
+#include "host/container_window.h"
+#include "tests/control/control_fixture.h"
+#include "tests/support/find_child.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -26,6 +31,36 @@ Outcome Varo(const QStringList& arguments,
   EXPECT_TRUE(varo.waitForFinished(30000));
   return {varo.exitCode(), varo.readAllStandardOutput().toStdString(),
           varo.readAllStandardError().toStdString()};
+}
+
+QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+  return path;
+}
+
+// Files varo is asked to open and cannot show, with what it says about each.
+struct Unshowable {
+  QString path;
+  std::string message;
+};
+
+std::vector<Unshowable> UnshowableFiles(const QTemporaryDir& dir) {
+  QFile example(EXAMPLES_DIR "/big-m.tbl");
+  if (!example.open(QIODevice::ReadOnly)) throw std::runtime_error("no example");
+  const QString letter = Written(dir, "brief.tbl", "Beste lezer,\r\n");
+  // A whole tableau, but its title line ends in a blank.
+  const QString blank = Written(dir, "spatie.tbl", example.readAll().replace(0, 8, "Tablaris "));
+  const QString missing = dir.filePath("ontbreekt.tbl");
+  auto notTableau = [](const QString& path) {
+    return "Het bestand " + path.toStdString() + " is geen tableaubestand.";
+  };
+  return {{letter, notTableau(letter)},
+          {blank, notTableau(blank)},
+          {missing, "Bestand niet gevonden: " + missing.toStdString()}};
 }
 
 TEST(CommandLine, ReadsWhatWasAsked) {
@@ -68,6 +103,16 @@ TEST(Varo, HelpAndBadOptions) {
   EXPECT_NE(bad.err.find("Onbekende optie: --frobnicate"), std::string::npos);
 }
 
+TEST(Varo, VersionIsTheOneTheControlShows) {
+  Varoctrl control;
+  const QString caption = Find<QLabel>(control, "lblMatrixID").text();
+  const QString prefix = QStringLiteral("Tablaris Versie ");
+  ASSERT_TRUE(caption.startsWith(prefix)) << caption.toStdString();
+  const Outcome run = Varo({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "varo (Tablaris) " + caption.mid(prefix.size()).toStdString() + "\n");
+}
+
 TEST(Varo, WithoutAScreenSaysHowToRunIt) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -91,17 +136,50 @@ TEST(Varo, ScreenshotOfATableauFile) {
   EXPECT_EQ(QColor(picture.pixel(f5.right() - 4, f5.center().y())), QColor(128, 255, 128));
 }
 
-TEST(Varo, AFileThatCannotBeReadFailsWithItsReason) {
+TEST(Varo, AFileItCannotShowFailsWithALineSayingWhy) {
   QTemporaryDir dir;
-  const QString png = dir.filePath("none.png");
-  const Outcome run = Varo({"--screenshot", png, dir.filePath("ontbreekt.tbl")});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("Bestand niet gevonden"), std::string::npos) << run.err;
-  EXPECT_FALSE(QFile::exists(png));
+  const QString png = dir.filePath("uit.png");
+  for (const Unshowable& file : UnshowableFiles(dir)) {
+    SCOPED_TRACE(file.path.toStdString());
+    const Outcome run = Varo({"--screenshot", png, file.path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("varo: " + file.message + "\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFile::exists(png));
+  }
+}
 
+TEST(Varo, AScreenshotItCannotWriteFails) {
+  QTemporaryDir dir;
   const Outcome unwritable = Varo({"--screenshot", dir.filePath("geen/map/uit.png")});
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_NE(unwritable.err.find("schermafdruk"), std::string::npos);
+}
+
+// The window as varo starts it on screen, in this process on the offscreen platform.
+TEST(ContainerStartup, ShowsWhyAFileCannotBeShownInTheErrorWindow) {
+  QTemporaryDir dir;
+  for (const Unshowable& file : UnshowableFiles(dir)) {
+    SCOPED_TRACE(file.path.toStdString());
+    SharedTableau() = Tableau{};
+    ContainerWindow window;
+    window.show();
+    ModalCloser closer;
+    window.StartOnScreen(file.path.toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.windows.empty(); }));
+    EXPECT_EQ(closer.windows, std::vector<std::string>{"frmFoutmelding"});
+    EXPECT_EQ(closer.messages, std::vector<std::string>{file.message});
+  }
+}
+
+TEST(ContainerStartup, ATableauFileOpensWithoutAWord) {
+  SharedTableau() = Tableau{};
+  ContainerWindow window;
+  window.show();
+  ModalCloser closer;
+  window.StartOnScreen(EXAMPLES_DIR "/big-m.tbl");
+  QApplication::processEvents();
+  EXPECT_TRUE(closer.windows.empty());
+  EXPECT_EQ(window.Control().Model().NrGroterGelijkVglen, 1);
 }
 
 }  // namespace

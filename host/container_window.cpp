@@ -1,0 +1,53 @@
+#include "host/container_window.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "control/varoctrl.h"
+#include "engine/tableau_file.h"
+
+namespace tablaris {
+
+namespace {
+
+constexpr char kWindowTitle[] = "Tablaris";
+
+std::optional<std::string> StartFileFailure(const FileResult& result, const std::string& file) {
+  switch (result.status) {
+    case FileResult::Status::kOk:
+      return std::nullopt;
+    case FileResult::Status::kNotTableau:
+      return "Het bestand " + file + " is geen tableaubestand.";
+    case FileResult::Status::kFailed:
+      break;
+  }
+  return result.description;
+}
+
+}  // namespace
+
+ContainerWindow::ContainerWindow() {
+  setWindowTitle(kWindowTitle);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  control_ = new Varoctrl(this);
+  layout->addWidget(control_);
+}
+
+std::optional<std::string> ContainerWindow::OpenStartFile(const std::string& file) {
+  if (file.empty()) return std::nullopt;
+  return StartFileFailure(control_->OpenTableauFile(file), file);
+}
+
+void ContainerWindow::StartOnScreen(const std::string& file) {
+  const std::optional<std::string> failure = OpenStartFile(file);
+  if (!failure) return;
+  // From the event loop: the error window is modal, and the start must not wait in it.
+  QTimer::singleShot(0, control_, [control = control_, text = *failure] {
+    control->Model().strFoutmelding = text;
+    control->ShowfrmFoutmelding();
+  });
+}
+
+}  // namespace tablaris

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <string>
+
+namespace tablaris {
+
+class Varoctrl;
+
+// varo's window: one control, at the control's fixed size, on the default problem until a
+// tableau file is opened in it.
+class ContainerWindow : public QWidget {
+ public:
+  ContainerWindow();
+
+  Varoctrl& Control() { return *control_; }
+
+  // Opens the tableau file named on the command line as the Open command does; "" opens
+  // nothing. What went wrong, naming the file, or nothing when it opened. Unlike the Open
+  // command, which passes over a file that is not a tableau in silence, the command line
+  // asked for this one file and says why it is not shown.
+  std::optional<std::string> OpenStartFile(const std::string& file);
+
+  // The same on screen: a failure is shown in frmFoutmelding once the event loop runs.
+  void StartOnScreen(const std::string& file);
+
+ private:
+  Varoctrl* control_ = nullptr;
+};
+
+}  // namespace tablaris
