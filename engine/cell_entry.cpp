@@ -11,26 +11,6 @@ bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// The element's current text, current value, initial text and initial value.
-struct Element {
-  CellText& text;
-  double& value;
-  std::string& beginText;
-  double& beginValue;
-};
-
-Element ElementOf(Tableau& t, const ModelCell& m) {
-  if (m.row == 0) {
-    return {t.strRij_F[m.column], t.dblRij_F[m.column], t.strBeginRij_F[m.column],
-            t.dblBeginRij_F[m.column]};
-  }
-  if (m.column == 0) {
-    return {t.strRL[m.row], t.dblRL[m.row], t.strBeginRL[m.row], t.dblBeginRL[m.row]};
-  }
-  return {t.strTableau[m.row][m.column], t.dblTableau[m.row][m.column],
-          t.strBeginTableau[m.row][m.column], t.dblBeginTableau[m.row][m.column]};
-}
-
 }  // namespace
 
 const char* CellArrayName(CellArray array) {
@@ -79,7 +59,7 @@ EntryOutcome ValidateCellEntry(Tableau& tableau, CellRef cell, const std::string
                                std::int16_t& intLaatsteToets) {
   const ModelCell m = ModelCellOf(tableau, cell);
   if (!m.inside) return EntryOutcome::kUnchanged;
-  Element element = ElementOf(tableau, m);
+  CellElement element = ElementAt(tableau, m.row, m.column);
   if (typed == element.text.str()) return EntryOutcome::kUnchanged;
   if (intLaatsteToets == kEscapeKey) {
     intLaatsteToets = 0;

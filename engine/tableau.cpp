@@ -54,6 +54,17 @@ void Tableau::RecomputeDerivedCounts() {
   NrKunstmatigeVar = static_cast<std::int16_t>(derived.artificial);
 }
 
+CellElement ElementAt(Tableau& t, int row, int column) {
+  if (row == 0 && column == 0) return {t.strFRL, t.strBeginFRL, t.dblFRL, t.dblBeginFRL};
+  if (row == 0) {
+    return {t.strRij_F[column], t.strBeginRij_F[column], t.dblRij_F[column],
+            t.dblBeginRij_F[column]};
+  }
+  if (column == 0) return {t.strRL[row], t.strBeginRL[row], t.dblRL[row], t.dblBeginRL[row]};
+  return {t.strTableau[row][column], t.strBeginTableau[row][column], t.dblTableau[row][column],
+          t.dblBeginTableau[row][column]};
+}
+
 Tableau& SharedTableau() {
   thread_local Tableau shared;
   return shared;

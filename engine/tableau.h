@@ -128,6 +128,18 @@ struct Tableau {
   void RecomputeDerivedCounts();
 };
 
+// One cell of the model, its current and its initial copy. Row 0 is the F row and column 0
+// the right-hand side, so row 0 with column 0 is the value of the objective function.
+struct CellElement {
+  CellText& text;
+  std::string& beginText;
+  double& value;
+  double& beginValue;
+};
+
+// The caller keeps row and column inside the tableau.
+CellElement ElementAt(Tableau& t, int row, int column);
+
 // Values of intMeldingNr.
 constexpr std::int16_t kMeldingTekst = 0;  // strMelding
 constexpr std::int16_t kMeldingInvoerfout = 1;

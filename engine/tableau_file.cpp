@@ -122,14 +122,6 @@ void SetDerivedCounts(Tableau& t) {
 
 // ---- The layout, once for the writer and the reader ----
 
-// A cell's four lines: text, initial text, value, initial value.
-struct CellRef {
-  CellText& text;
-  std::string& beginText;
-  double& value;
-  double& beginValue;
-};
-
 // Where a cell is, for a message.
 struct CellPlace {
   enum class Block { kRijF, kFRL, kTableau, kRL } block;
@@ -179,23 +171,20 @@ void VisitBlocks(Tableau& t, Io& io) {
   const int rows = t.UsedRows();
   const int columns = t.UsedColumns();
   for (int j = 1; j <= columns; ++j) {
-    io.Cell({t.strRij_F[j], t.strBeginRij_F[j], t.dblRij_F[j], t.dblBeginRij_F[j]},
-            {Block::kRijF, 0, j});
+    io.Cell(ElementAt(t, 0, j), {Block::kRijF, 0, j});
   }
-  io.Cell({t.strFRL, t.strBeginFRL, t.dblFRL, t.dblBeginFRL}, {Block::kFRL, 0, 0});
+  io.Cell(ElementAt(t, 0, 0), {Block::kFRL, 0, 0});
   for (int i = 1; i <= rows; ++i) {
     io.Integer(t.intBasis[i]);
     io.Integer(t.intBeginBasis[i]);
   }
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
-      io.Cell({t.strTableau[i][j], t.strBeginTableau[i][j], t.dblTableau[i][j],
-               t.dblBeginTableau[i][j]},
-              {Block::kTableau, i, j});
+      io.Cell(ElementAt(t, i, j), {Block::kTableau, i, j});
     }
   }
   for (int i = 1; i <= rows; ++i) {
-    io.Cell({t.strRL[i], t.strBeginRL[i], t.dblRL[i], t.dblBeginRL[i]}, {Block::kRL, i, 0});
+    io.Cell(ElementAt(t, i, 0), {Block::kRL, i, 0});
   }
 }
 
@@ -214,7 +203,7 @@ class LineWriter {
 
   void Integer(std::int16_t value) { Text(GeneralNumberText(value) + " "); }
 
-  void Cell(const CellRef& cell, const CellPlace& place) {
+  void Cell(const CellElement& cell, const CellPlace& place) {
     CheckedText(cell.text.str(), place, false);
     CheckedText(cell.beginText, place, true);
     CellNumber(cell.value, place, false);
@@ -500,7 +489,7 @@ class LineReader {
     value = read;
   }
 
-  void Cell(const CellRef& cell, const CellPlace&) {
+  void Cell(const CellElement& cell, const CellPlace&) {
     Text(cell.text);
     Text(cell.beginText);
     Number(cell.value);
