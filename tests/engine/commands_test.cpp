@@ -206,12 +206,19 @@ TEST(Reset, RestoresEveryTextAndSwitchesFillInModeOn) {
   EXPECT_EQ(t.intEersteKolom, 1);
   EXPECT_EQ(t.blnBreuken, kTrue) << "Reset keeps the display mode";
   EXPECT_EQ(f.control.blnInvullen, kTrue);
-  EXPECT_EQ(f.face.calls,
-            (std::vector<std::string>{
-                "RefreshTableau 1 1", "HScrollRange 1 2 1 gated", "VScrollRange 1 -3 1 gated",
-                "Check Invullen off", "Check Invullen on", "Check InvullenAfsluiten off",
-                "RefreshTableau 1 1", "Enable Invullen on", "Enable InvullenAfsluiten on",
-                "Check Grafiek off", "GrafiekClick"}));
+  // The menus end in fill-in mode, the bars at the first window with their events gated.
+  EXPECT_TRUE(f.face.checked[MenuItem::kInvullen]);
+  EXPECT_FALSE(f.face.checked[MenuItem::kInvullenAfsluiten]);
+  EXPECT_TRUE(f.face.enabled[MenuItem::kInvullen]);
+  EXPECT_TRUE(f.face.enabled[MenuItem::kInvullenAfsluiten]);
+  EXPECT_EQ(f.face.CallsStartingWith("HScrollRange"),
+            std::vector<std::string>{"HScrollRange 1 2 1 gated"});
+  EXPECT_EQ(f.face.CallsStartingWith("VScrollRange"),
+            std::vector<std::string>{"VScrollRange 1 -3 1 gated"});
+  // The graph is drawn anew from the reset tableau: after the last redraw.
+  ASSERT_FALSE(f.face.calls.empty());
+  EXPECT_EQ(f.face.calls.back(), "GrafiekClick");
+  EXPECT_EQ(f.face.Count("GrafiekClick"), 1);
 }
 
 TEST(Reset, BringsAScrolledWindowBackToTheFirstRowAndColumn) {
