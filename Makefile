@@ -1,7 +1,13 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+BUILD_TYPE ?= RelWithDebInfo
+# More cache settings, kept beside the build type: CMAKE_FLAGS=-DTABLARIS_SANITIZE=ON
+CMAKE_FLAGS ?=
+# Seconds a test may take before it fails: a modal window that nobody closes ends fast.
+TEST_TIMEOUT ?= 60
+# More ctest options, such as CTEST_FLAGS='-LE desktop'
+CTEST_FLAGS ?=
 
 .PHONY: deps build run test clean
 
@@ -9,14 +15,14 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
 	@$(BUILD)/varo examples/werkvoorbeeld.tbl
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) $(CTEST_FLAGS)
 
 clean:
 	rm -rf $(BUILD)

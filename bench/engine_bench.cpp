@@ -19,7 +19,7 @@
 #include "engine/problem_setup.h"
 #include "engine/tableau.h"
 #include "numbers/bool16.h"
-#include "tests/engine/null_face.h"
+#include "support/null_face.h"
 
 namespace tablaris {
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
-#include "tablaris_version.h"
+#include "numbers/version.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 

@@ -10,7 +10,7 @@
 #include "engine/pivot_search.h"
 #include "engine/problem_setup.h"
 #include "engine/row_operations.h"
-#include "tests/engine/null_face.h"
+#include "support/null_face.h"
 
 using namespace tablaris;
 

@@ -8,7 +8,7 @@
 
 #include "host/command_line.h"
 #include "host/container_window.h"
-#include "tablaris_version.h"
+#include "numbers/version.h"
 
 namespace {
 

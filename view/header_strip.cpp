@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "tablaris_version.h"
+#include "numbers/version.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 

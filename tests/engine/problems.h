@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/problem_setup.h"
-#include "tests/engine/recording_face.h"
+#include "support/recording_face.h"
 
 namespace tablaris {
 

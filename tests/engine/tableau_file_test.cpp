@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 #include "engine/problem_setup.h"
-#include "tests/engine/recording_face.h"
+#include "support/recording_face.h"
 
 namespace tablaris {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/messages.h"
 #include "engine/problem_setup.h"
 #include "engine/tableau.h"
-#include "tests/engine/recording_face.h"
+#include "support/recording_face.h"
 
 namespace tablaris {
 namespace {

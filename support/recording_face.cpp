@@ -1,4 +1,4 @@
-#include "tests/engine/recording_face.h"
+#include "support/recording_face.h"
 
 #include <algorithm>
 

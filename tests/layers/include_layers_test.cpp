@@ -1,0 +1,239 @@
+// The layers point one way: numbers <- engine <- view <- dialogs, graph <- control <- host.
+// Linking catches a lower layer that calls into a higher one; these tests catch the includes,
+// which a shared include root lets through.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FolderRule {
+  std::set<std::string> mayInclude;  // besides the folder itself
+  bool qtAllowed;
+};
+
+const std::set<std::string> kLayers = {"numbers", "engine",  "view", "dialogs",
+                                       "graph",   "control", "host"};
+
+std::set<std::string> LayersAnd(const std::string& folder) {
+  auto folders = kLayers;
+  folders.insert(folder);
+  return folders;
+}
+
+// The one table of who may include whom. tests, bench and fuzz use the layers; support holds
+// the faces without a screen that they share, and never the tests themselves.
+const std::map<std::string, FolderRule>& Rules() {
+  static const std::map<std::string, FolderRule> rules = {
+      {"numbers", {{}, false}},
+      {"engine", {{"numbers"}, false}},
+      {"view", {{"numbers", "engine"}, true}},
+      {"dialogs", {{"numbers", "engine", "view"}, true}},
+      {"graph", {{"numbers", "engine", "view"}, true}},
+      {"control", {{"numbers", "engine", "view", "dialogs", "graph"}, true}},
+      {"host", {kLayers, true}},
+      {"support", {{"numbers", "engine"}, false}},
+      {"fuzz", {{"numbers", "engine", "support"}, false}},
+      {"bench", {LayersAnd("support"), true}},
+      {"tests", {LayersAnd("support"), true}},
+  };
+  return rules;
+}
+
+bool IsSource(const fs::path& file) {
+  static const std::set<std::string> extensions = {".h", ".hpp", ".cpp", ".cc"};
+  return extensions.count(file.extension().string()) > 0;
+}
+
+struct Include {
+  bool quoted;
+  std::string name;
+};
+
+// `#include "name"` or `#include <name>`, with blanks allowed around the `#`.
+std::optional<Include> ParseInclude(const std::string& line) {
+  const auto skipBlanks = [&line](std::size_t at) { return line.find_first_not_of(" \t", at); };
+  std::size_t at = skipBlanks(0);
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = skipBlanks(at + 1);
+  const std::string keyword = "include";
+  if (at == std::string::npos || line.compare(at, keyword.size(), keyword) != 0) {
+    return std::nullopt;
+  }
+  at = skipBlanks(at + keyword.size());
+  if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return std::nullopt;
+  const bool quoted = line[at] == '"';
+  const std::size_t end = line.find(quoted ? '"' : '>', at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return Include{quoted, line.substr(at + 1, end - at - 1)};
+}
+
+std::string Shown(const Include& include) {
+  return include.quoted ? "\"" + include.name + "\"" : "<" + include.name + ">";
+}
+
+std::string TopFolder(const fs::path& relative) {
+  return relative.empty() ? std::string() : relative.begin()->string();
+}
+
+// The folder an include names: a quoted name is looked for beside the including file first,
+// as the preprocessor does, then under the project root that every target has on its path.
+std::string IncludedFolder(const fs::path& root, const fs::path& file, const Include& include) {
+  const fs::path beside = file.parent_path() / include.name;
+  if (include.quoted && fs::exists(beside)) {
+    return TopFolder(fs::weakly_canonical(beside).lexically_relative(root));
+  }
+  return TopFolder(fs::path(include.name).lexically_normal());
+}
+
+bool IsQtHeader(const std::string& name) {
+  return !name.empty() && name[0] == 'Q';
+}
+
+// Why an include breaks its folder's rule; nothing when it keeps it.
+std::optional<std::string> Fault(const fs::path& root, const fs::path& file,
+                                 const std::string& folder, const FolderRule& rule,
+                                 const Include& include) {
+  if (!include.quoted && IsQtHeader(include.name)) {
+    if (rule.qtAllowed) return std::nullopt;
+    return ", a Qt header, in " + folder + "/";
+  }
+  const std::string target = IncludedFolder(root, file, include);
+  const bool known = Rules().count(target) > 0;
+  if (!known && !include.quoted) return std::nullopt;  // a system or library header
+  if (target == folder || rule.mayInclude.count(target) > 0) return std::nullopt;
+  if (!known) return std::string(", which is in no folder of the project");
+  return " from " + target + "/, which " + folder + "/ may not use";
+}
+
+// One line per fault: "view/grid.cpp:12: includes "control/menus.h" from control/, ...".
+std::vector<std::string> FileViolations(const fs::path& root, const fs::path& file,
+                                        const std::string& folder, const FolderRule& rule) {
+  std::vector<std::string> found;
+  std::ifstream in(file);
+  std::string line;
+  const std::string where = fs::relative(file, root).generic_string();
+  for (int number = 1; std::getline(in, line); ++number) {
+    const auto include = ParseInclude(line);
+    if (!include) continue;
+    if (const auto fault = Fault(root, file, folder, rule, *include)) {
+      found.push_back(where + ":" + std::to_string(number) + ": includes " + Shown(*include) +
+                      *fault);
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> LayerViolations(const fs::path& tree) {
+  const fs::path root = fs::weakly_canonical(tree);
+  std::vector<std::string> found;
+  for (const auto& [folder, rule] : Rules()) {
+    if (!fs::is_directory(root / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      for (auto& fault : FileViolations(root, entry.path(), folder, rule)) {
+        found.push_back(std::move(fault));
+      }
+    }
+  }
+  return found;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines)
+    text += line + "\n";
+  return text;
+}
+
+TEST(IncludeLayers, NoFileOfTheProjectIncludesALayerAboveItsOwn) {
+  const fs::path root = SOURCE_ROOT;
+  ASSERT_TRUE(fs::is_regular_file(root / "engine" / "tableau.h")) << root << " is not the project";
+  const auto found = LayerViolations(root);
+  EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+// A project of a few files in a temporary folder, with one line planted in one file.
+class PlantedLayers : public ::testing::Test {
+ protected:
+  PlantedLayers() {
+    std::random_device device;
+    root_ = fs::temp_directory_path() / ("tablaris-layers-" + std::to_string(device()));
+    for (const char* file :
+         {"engine/tableau.h", "view/twips.h", "control/menus.h", "host/command_line.h",
+          "dialogs/fixed_dialog.h", "tests/engine/problems.h", "support/null_face.h"}) {
+      Write(file, "#pragma once\n");
+    }
+  }
+  ~PlantedLayers() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  // The line is the third of the file, after a comment that must not count.
+  void Plant(const std::string& file, const std::string& line) {
+    Write(file, "// #include \"host/command_line.h\"\n\n" + line + "\n");
+  }
+  fs::path root_;
+
+ private:
+  void Write(const std::string& file, const std::string& text) {
+    fs::create_directories((root_ / file).parent_path());
+    std::ofstream(root_ / file) << text;
+  }
+};
+
+struct PlantedInclude {
+  const char* file;
+  const char* line;
+  bool fault;
+};
+
+TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLine) {
+  const PlantedInclude cases[] = {
+      {"view/grid.cpp", "#include \"control/menus.h\"", true},
+      {"dialogs/window.cpp", "#include \"host/command_line.h\"", true},
+      {"dialogs/window.cpp", "#include \"control/menus.h\"", true},
+      {"dialogs/window.cpp", "#include \"../control/menus.h\"", true},
+      {"engine/cells.h", "  #  include \"view/twips.h\"", true},
+      {"numbers/text.cpp", "#include \"engine/tableau.h\"", true},
+      {"engine/cells.cpp", "#include <QString>", true},
+      {"numbers/text.h", "#include <QtCore/QObject>", true},
+      {"support/face.h", "#include <QWidget>", true},
+      {"bench/engine_bench.cpp", "#include \"tests/engine/problems.h\"", true},
+      {"view/grid.cpp", "#include \"tests/engine/problems.h\"", true},
+      {"dialogs/window.cpp", "#include \"graph/plot.h\"", true},
+      {"view/grid.cpp", "#include \"nowhere/thing.h\"", true},
+      {"view/grid.cpp", "#include \"engine/tableau.h\"", false},
+      {"dialogs/window.cpp", "#include \"view/twips.h\"", false},
+      {"dialogs/window.cpp", "#include \"fixed_dialog.h\"", false},
+      {"control/varoctrl.cpp", "#include <QWidget>", false},
+      {"engine/cells.cpp", "#include <queue>", false},
+      {"host/main.cpp", "#include \"control/menus.h\"", false},
+      {"tests/host/varo_test.cpp", "#include \"host/command_line.h\"", false},
+      {"bench/engine_bench.cpp", "#include \"support/null_face.h\"", false},
+  };
+  for (const auto& planted : cases) {
+    SCOPED_TRACE(std::string(planted.file) + ": " + planted.line);
+    Plant(planted.file, planted.line);
+    const auto found = LayerViolations(root_);
+    if (planted.fault) {
+      ASSERT_EQ(found.size(), 1u) << Lines(found);
+      EXPECT_EQ(found[0].rfind(std::string(planted.file) + ":3: includes ", 0), 0u) << found[0];
+    } else {
+      EXPECT_TRUE(found.empty()) << Lines(found);
+    }
+    fs::remove(root_ / planted.file);
+  }
+}
+
+}  // namespace
