@@ -204,33 +204,36 @@ class LineWriter {
   void Integer(std::int16_t value) { Text(GeneralNumberText(value) + " "); }
 
   void Cell(const CellElement& cell, const CellPlace& place) {
-    CheckedText(cell.text.str(), place, false);
-    CheckedText(cell.beginText, place, true);
-    CellNumber(cell.value, place, false);
-    CellNumber(cell.beginValue, place, true);
+    CheckedText(cell.text.str(), place, Copy::kCurrent);
+    CheckedText(cell.beginText, place, Copy::kInitial);
+    CellNumber(cell.value, place, Copy::kCurrent);
+    CellNumber(cell.beginValue, place, Copy::kInitial);
   }
 
  private:
-  void CheckedText(const std::string& text, const CellPlace& place, bool begin) {
+  // Which copy of the tableau a failing line belongs to, for the message.
+  enum class Copy { kCurrent, kInitial };
+
+  void CheckedText(const std::string& text, const CellPlace& place, Copy copy) {
     if (text.find_first_of("\r\n") != std::string::npos) {
-      Fail(place, begin, "de tekst bevat een regeleinde.");
+      Fail(place, copy, "de tekst bevat een regeleinde.");
     }
     Text(text);
   }
 
   // The value must come back from its text: the largest doubles round up beyond the range.
-  void CellNumber(double value, const CellPlace& place, bool begin) {
+  void CellNumber(double value, const CellPlace& place, Copy copy) {
     const std::string text = GeneralNumberText(value);
     if (!std::isfinite(value) || !std::isfinite(LeadingNumber(text))) {
-      Fail(place, begin, "het getal is te groot of ongedefinieerd.");
+      Fail(place, copy, "het getal is te groot of ongedefinieerd.");
     }
     Text(text);
   }
 
-  void Fail(const CellPlace& place, bool begin, const std::string& why) {
+  void Fail(const CellPlace& place, Copy copy, const std::string& why) {
     if (failure_) return;
-    failure_ =
-        kNietOpgeslagen + PlaceText(place) + (begin ? " van het begintableau" : "") + ": " + why;
+    const char* ofCopy = copy == Copy::kInitial ? " van het begintableau" : "";
+    failure_ = kNietOpgeslagen + PlaceText(place) + ofCopy + ": " + why;
   }
 
   std::string lines_;
@@ -538,7 +541,10 @@ bool ReadHeader(Tableau& t, LineReader& reader) {
 
 // ---- Commands ----
 
-FileDialogRequest TableauDialog(bool save) {
+enum class FileCommand { kOpen, kSave };
+
+FileDialogRequest TableauDialog(FileCommand command) {
+  const bool save = command == FileCommand::kSave;
   FileDialogRequest request;
   request.save = save;
   request.title = save ? kDialogTitelOpslaan : kDialogTitelOpenen;
@@ -616,7 +622,7 @@ FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
 }
 
 void mnu_Tableau_Opslaan_Als_Click(EngineContext& context) {
-  if (const auto file = context.face.ChooseFile(TableauDialog(true))) {
+  if (const auto file = context.face.ChooseFile(TableauDialog(FileCommand::kSave))) {
     const FileResult result = SchrijfTableau(context.tableau, *file);
     if (result.status == FileResult::Status::kFailed) ShowFailure(context, result);
   }
@@ -630,7 +636,7 @@ FileResult OpenTableauFile(EngineContext& context, const std::string& strFile) {
 }
 
 void mnu_Openen_Click(EngineContext& context) {
-  const auto file = context.face.ChooseFile(TableauDialog(false));
+  const auto file = context.face.ChooseFile(TableauDialog(FileCommand::kOpen));
   if (!file) {
     context.face.FocusTxtFocus();
     return;

@@ -260,14 +260,14 @@ bool FocusProtocol::Holds(const QWidget* widget) const {
   return widget && (widget == &control_ || control_.isAncestorOf(widget));
 }
 
-bool FocusProtocol::HoldsFocusTarget(bool withScrollBars) const {
+bool FocusProtocol::HoldsFocusTarget(ScrollBars bars) const {
   QWidget* focus = QApplication::focusWidget();
   if (!Holds(focus)) return false;
   if (FocusedCell()) return true;
   for (const char* name : kFocusKeepingButtons) {
     if (focus->objectName() == QLatin1String(name)) return true;
   }
-  return withScrollBars && IsScrollBar(focus);
+  return bars == ScrollBars::kKeepTheFocus && IsScrollBar(focus);
 }
 
 void FocusProtocol::OnFocusChanged(QWidget* old, QWidget* now) {
@@ -277,13 +277,13 @@ void FocusProtocol::OnFocusChanged(QWidget* old, QWidget* now) {
 }
 
 void FocusProtocol::UserControl_EnterFocus() {
-  if (!HoldsFocusTarget(true)) FocusTxtFocus();
+  if (!HoldsFocusTarget(ScrollBars::kKeepTheFocus)) FocusTxtFocus();
   SetHeaderActive(kTrue);
   UserControl_Click();
 }
 
 void FocusProtocol::UserControl_Click() {
-  if (HoldsFocusTarget(false)) return;
+  if (HoldsFocusTarget(ScrollBars::kGiveItUp)) return;
   FocusTxtFocus();
   SetHeaderActive(kTrue);
 }

@@ -84,7 +84,10 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   void CatcherGotFocus(int shift);
   void ForgetLeftCell();
   void SetHeaderActive(Bool16 blnActief);
-  bool HoldsFocusTarget(bool withScrollBars) const;
+  // Whether a cell or a button that keeps the focus has it; entering the control lets the
+  // scroll bars keep it too.
+  enum class ScrollBars { kKeepTheFocus, kGiveItUp };
+  bool HoldsFocusTarget(ScrollBars bars) const;
   void FocusQuietly(QWidget& widget);
 
   QWidget& control_;
