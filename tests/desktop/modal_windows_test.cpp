@@ -1,0 +1,82 @@
+// How the control looks while one of its modal windows is open.
+#include <algorithm>
+
+#include "tests/desktop/x_desktop.h"
+
+namespace tablaris::desktop {
+namespace {
+
+struct ModalWindow {
+  const char* name;
+  const char* title;
+  std::function<void(Desktop&)> open;
+  bool fixedDialog;  // has the hidden focus box
+  std::function<void(Desktop&, WindowId)> close;
+};
+
+const ModalWindow kModalWindows[] = {
+    {"KolommenNormeren", kNormerenTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBewerken);
+       d.Key("n");
+     },
+     true, [](Desktop& d, WindowId w) { d.Click(w, at::kColumnCancel); }},
+    {"PivotElement", kPivotTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBewerken);
+       d.Key("p");
+     },
+     true, [](Desktop& d, WindowId w) { d.Click(w, at::kPivotOk); }},
+    {"NieuwSimplex", kNewProblemTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBestand);
+       d.Key("n");
+       d.Key("s");
+     },
+     true, [](Desktop& d, WindowId w) { d.Click(w, at::kSimplexCancel); }},
+    {"Invoerfout", kMessageTitle,
+     [](Desktop& d) {
+       d.Click(at::FRow(1));
+       d.Key("a", Desktop::kControl);
+       d.Type("1/0");
+       d.Key("Tab");
+     },
+     false, [](Desktop& d, WindowId) { d.Key("Return"); }},
+};
+
+void PrintTo(const ModalWindow& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ModalWindows : public DesktopTest, public ::testing::WithParamInterface<ModalWindow> {};
+
+// The control's window is inactive behind a modal window: the strip is grey until it closes.
+// A fixed dialog shows nothing of its hidden focus box.
+TEST_P(ModalWindows, TheStripIsGreyAndTheFocusBoxUnseenWhileOneIsOpen) {
+  const ModalWindow& modal = GetParam();
+  Start({EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+  Desktop& d = desktop();
+  modal.open(d);
+  const auto window = d.WaitForWindow(modal.title);
+  ASSERT_TRUE(window) << d.Describe();
+  d.ParkPointer();
+  EXPECT_TRUE(WaitUntil([&] { return d.Pixel(at::kStrip) == kStripInactive; }))
+      << "the strip is " << d.Pixel(at::kStrip);
+  if (modal.fixedDialog) {
+    const Image corner = d.Grab(*window, at::kDialogFocusBox);
+    EXPECT_EQ(std::count(corner.pixels.begin(), corner.pixels.end(), kWhite), 0)
+        << "the focus box shows in the top left corner";
+  }
+  modal.close(d, *window);
+  ASSERT_TRUE(d.WaitUntilClosed(modal.title)) << d.Describe();
+  EXPECT_TRUE(WaitUntil([&] { return d.Pixel(at::kStrip) == kStripActive; }))
+      << "the strip is " << d.Pixel(at::kStrip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ModalWindows, ::testing::ValuesIn(kModalWindows),
+                         [](const ::testing::TestParamInfo<ModalWindow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace tablaris::desktop
