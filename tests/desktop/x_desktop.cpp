@@ -43,6 +43,8 @@ constexpr auto kPollStep = std::chrono::milliseconds(10);
 constexpr auto kSettleStep = std::chrono::milliseconds(40);
 constexpr int kStartMilliseconds = 10000;
 constexpr int kNameListMilliseconds = 1000;
+// How long a part of a window shown a moment ago may take to be drawn.
+constexpr int kDrawnMilliseconds = 1500;
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
@@ -458,8 +460,10 @@ bool Desktop::Dismiss(const std::string& title, const std::string& key) {
   return WaitUntilClosed(title) && WaitUntil([this] { return HasFocus(main_); });
 }
 
+// A window shown a moment ago may still be drawing its parts: wait for what is looked for.
 bool Desktop::ShowsWarning(WindowId message) const {
-  return Pixel(message, at::kWarningYellow) == kWarningYellow;
+  return WaitUntil([&] { return Pixel(message, at::kWarningYellow) == kWarningYellow; },
+                   kDrawnMilliseconds);
 }
 
 std::string Desktop::Describe() const {
@@ -602,9 +606,13 @@ bool Desktop::Shows(Area area, const Image& expected) {
 }
 
 bool Desktop::ShowsSelection(Place cell) const {
-  const Image image = Grab(at::CellAround(cell));
-  const auto selected = std::count(image.pixels.begin(), image.pixels.end(), kSelection);
-  return selected >= kSelectedPixelsAtLeast;
+  return WaitUntil(
+      [&] {
+        const Image image = Grab(at::CellAround(cell));
+        const auto selected = std::count(image.pixels.begin(), image.pixels.end(), kSelection);
+        return selected >= kSelectedPixelsAtLeast;
+      },
+      kDrawnMilliseconds);
 }
 
 void Desktop::SaveScreen(const std::string& path) const {

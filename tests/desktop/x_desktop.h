@@ -148,7 +148,8 @@ class Desktop {
   // Closes a window by a key and waits until the main window has the focus again.
   bool Dismiss(const std::string& title, const std::string& key);
   // Whether a message window shows the warning picture ("Invoerfout!" does, "Optimale
-  // oplossing gevonden!" does not).
+  // oplossing gevonden!" does not). Both this and ShowsSelection wait a while for it, so a
+  // false answer takes that while.
   bool ShowsWarning(WindowId message) const;
   // The titles of the open windows and the focus, for failure messages.
   std::string Describe() const;
