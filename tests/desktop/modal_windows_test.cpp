@@ -11,6 +11,7 @@ struct ModalWindow {
   const char* title;
   std::function<void(Desktop&)> open;
   bool fixedDialog;  // has the hidden focus box
+  bool coversStrip;  // lies over all of the strip, so its colour cannot be read
   std::function<void(Desktop&, WindowId)> close;
 };
 
@@ -20,20 +21,32 @@ const ModalWindow kModalWindows[] = {
        d.PopUp(at::kBewerken);
        d.Key("n");
      },
-     true, [](Desktop& d, WindowId w) { d.Click(w, at::kColumnCancel); }},
+     true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kColumnCancel); }},
     {"PivotElement", kPivotTitle,
      [](Desktop& d) {
        d.PopUp(at::kBewerken);
        d.Key("p");
      },
-     true, [](Desktop& d, WindowId w) { d.Click(w, at::kPivotOk); }},
+     true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kPivotOk); }},
+    {"BasisOplossing", kBasisTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBewerken);
+       d.Key("b");
+     },
+     true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kBasisOk); }},
+    {"FileDialog", kOpenTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBestand);
+       d.Key("o");
+     },
+     false, true, [](Desktop& d, WindowId) { d.Key("Escape"); }},
     {"NieuwSimplex", kNewProblemTitle,
      [](Desktop& d) {
        d.PopUp(at::kBestand);
        d.Key("n");
        d.Key("s");
      },
-     true, [](Desktop& d, WindowId w) { d.Click(w, at::kSimplexCancel); }},
+     true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kSimplexCancel); }},
     {"Invoerfout", kMessageTitle,
      [](Desktop& d) {
        d.Click(at::FRow(1));
@@ -41,7 +54,13 @@ const ModalWindow kModalWindows[] = {
        d.Type("1/0");
        d.Key("Tab");
      },
-     false, [](Desktop& d, WindowId) { d.Key("Return"); }},
+     false, false,
+     [](Desktop& d, WindowId) {
+       d.Key("Return");
+       // Esc then gives the cell its stored text back and leaves it.
+       d.WaitUntilClosed(kMessageTitle);
+       d.Key("Escape");
+     }},
 };
 
 void PrintTo(const ModalWindow& c, std::ostream* out) {
@@ -51,7 +70,8 @@ void PrintTo(const ModalWindow& c, std::ostream* out) {
 class ModalWindows : public DesktopTest, public ::testing::WithParamInterface<ModalWindow> {};
 
 // The control's window is inactive behind a modal window: the strip is grey until it closes.
-// A fixed dialog shows nothing of its hidden focus box.
+// A fixed dialog shows nothing of its hidden focus box. Afterwards the learner's keys reach
+// the control again.
 TEST_P(ModalWindows, TheStripIsGreyAndTheFocusBoxUnseenWhileOneIsOpen) {
   const ModalWindow& modal = GetParam();
   Start({EXAMPLES_DIR "/werkvoorbeeld.tbl"});
@@ -60,8 +80,10 @@ TEST_P(ModalWindows, TheStripIsGreyAndTheFocusBoxUnseenWhileOneIsOpen) {
   const auto window = d.WaitForWindow(modal.title);
   ASSERT_TRUE(window) << d.Describe();
   d.ParkPointer();
-  EXPECT_TRUE(WaitUntil([&] { return d.Pixel(at::kStrip) == kStripInactive; }))
-      << "the strip is " << d.Pixel(at::kStrip);
+  if (!modal.coversStrip) {
+    EXPECT_TRUE(WaitUntil([&] { return d.Pixel(at::kStripLeftEnd) == kStripInactive; }))
+        << "the strip is " << d.Pixel(at::kStripLeftEnd);
+  }
   if (modal.fixedDialog) {
     const Image corner = d.Grab(*window, at::kDialogFocusBox);
     EXPECT_EQ(std::count(corner.pixels.begin(), corner.pixels.end(), kWhite), 0)
@@ -69,8 +91,14 @@ TEST_P(ModalWindows, TheStripIsGreyAndTheFocusBoxUnseenWhileOneIsOpen) {
   }
   modal.close(d, *window);
   ASSERT_TRUE(d.WaitUntilClosed(modal.title)) << d.Describe();
-  EXPECT_TRUE(WaitUntil([&] { return d.Pixel(at::kStrip) == kStripActive; }))
-      << "the strip is " << d.Pixel(at::kStrip);
+  EXPECT_TRUE(WaitUntil([&] { return d.Pixel(at::kStripLeftEnd) == kStripActive; }))
+      << "the strip is " << d.Pixel(at::kStripLeftEnd);
+
+  // The keys reach the control again.
+  d.Key("o", Desktop::kAlt);
+  EXPECT_TRUE(WaitUntil([&] { return d.PopUps() > 0; })) << d.Describe();
+  d.Key("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return d.PopUps() == 0; })) << d.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ModalWindows, ::testing::ValuesIn(kModalWindows),

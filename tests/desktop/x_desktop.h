@@ -35,6 +35,9 @@ struct Area {
 namespace at {
 // The control's header strip, clear of its buttons, and the four menu buttons.
 inline constexpr Place kStrip{5000, 150};
+// The strip's left end, left of the first button: the modal windows, placed over the middle of
+// the control, leave it uncovered.
+inline constexpr Place kStripLeftEnd{15, 150};
 inline constexpr Place kBestand{590, 172};
 inline constexpr Place kBewerken{1685, 172};
 inline constexpr Place kOpties{2780, 172};
@@ -73,6 +76,7 @@ inline constexpr Place kBigMEqualUp{3907, 1455};
 inline constexpr Place kBigMValueUp{3907, 2805};
 
 inline constexpr Place kPivotOk{1057, 982};
+inline constexpr Place kBasisOk{1537, 3412};
 // A message window's warning picture, on the yellow of its triangle.
 inline constexpr Place kWarningYellow{240, 570};
 // A fixed dialog's hidden focus box, in its top left corner.
@@ -99,6 +103,7 @@ inline constexpr char kMessageTitle[] = " Tablaris";  // frmMelding, frmFoutmeld
 inline constexpr char kSaveTitle[] = "Simplex tableau opslaan als...";
 inline constexpr char kOpenTitle[] = "Simplex tableau openen";
 inline constexpr char kPivotTitle[] = " Pivot-element";
+inline constexpr char kBasisTitle[] = " Basis oplossing";
 inline constexpr char kNormerenTitle[] = " Kolom normeren";
 inline constexpr char kVegenTitle[] = " Kolom vegen met een rij";
 inline constexpr char kNewProblemTitle[] = " Simplex-tableau initialiseren";
