@@ -22,46 +22,13 @@
 #include "engine/control_lifecycle.h"
 #include "engine/problem_setup.h"
 #include "tests/support/find_child.h"
+#include "tests/support/modal_closer.h"
 #include "view/focus_box.h"
 #include "view/focus_protocol.h"
 #include "view/header_strip.h"
 #include "view/tableau_grid.h"
 
 namespace tablaris {
-
-// Handles every modal window as soon as it shows: the next of the planned steps, or else
-// OK. Keeps the name of every window and the text of every message.
-class ModalCloser : public QObject {
- public:
-  using Step = std::function<void(QDialog&)>;
-
-  ModalCloser() { qApp->installEventFilter(this); }
-  ~ModalCloser() override { qApp->removeEventFilter(this); }
-
-  std::vector<std::string> windows;
-  std::vector<std::string> messages;
-  std::deque<Step> plan;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog && event->type() == QEvent::Show && dialog->isModal()) {
-      QTimer::singleShot(0, dialog, [this, dialog] {
-        windows.push_back(dialog->objectName().toStdString());
-        const auto* label = dialog->findChild<QLabel*>("lblMelding");
-        messages.push_back(label ? label->text().toStdString() : std::string());
-        if (plan.empty()) {
-          dialog->accept();
-          return;
-        }
-        const Step step = std::move(plan.front());
-        plan.pop_front();
-        step(*dialog);
-      });
-    }
-    return false;
-  }
-};
 
 // Where a menu popped up, in pixels of the control.
 struct PopUpRecord {

@@ -7,11 +7,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "control/varoctrl.h"
+#include "engine/tableau.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
-#include "tests/control/control_fixture.h"
 #include "tests/support/find_child.h"
+#include "tests/support/modal_closer.h"
 #include "view/twips.h"
 
 namespace tablaris {
