@@ -22,6 +22,12 @@ const ModalWindow kModalWindows[] = {
        d.Key("n");
      },
      true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kColumnCancel); }},
+    {"KolomVegen", kVegenTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBewerken);
+       d.Key("v");
+     },
+     true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kColumnCancel); }},
     {"PivotElement", kPivotTitle,
      [](Desktop& d) {
        d.PopUp(at::kBewerken);
@@ -47,6 +53,13 @@ const ModalWindow kModalWindows[] = {
        d.Key("s");
      },
      true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kSimplexCancel); }},
+    {"NieuwBigM", kNewProblemTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBestand);
+       d.Key("n");
+       d.Key("b");
+     },
+     true, false, [](Desktop& d, WindowId w) { d.Click(w, at::kBigMCancel); }},
     {"Invoerfout", kMessageTitle,
      [](Desktop& d) {
        d.Click(at::FRow(1));

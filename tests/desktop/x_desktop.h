@@ -70,6 +70,7 @@ inline constexpr Place kColumnSpinUp{1552, 285};
 // Big-M one's OK, and the upper arrows of the Big-M one's spins, each a count one higher.
 inline constexpr Place kSimplexCancel{1927, 1657};
 inline constexpr Place kBigMOk{3142, 3262};
+inline constexpr Place kBigMCancel{1927, 3262};
 inline constexpr Place kBigMDecisionUp{3907, 465};
 inline constexpr Place kBigMGreaterEqualUp{3907, 1140};
 inline constexpr Place kBigMEqualUp{3907, 1455};
