@@ -98,9 +98,14 @@ TEST_P(ModalWindows, TheStripIsGreyAndTheFocusBoxUnseenWhileOneIsOpen) {
         << "the strip is " << d.Pixel(at::kStripLeftEnd);
   }
   if (modal.fixedDialog) {
-    const Image corner = d.Grab(*window, at::kDialogFocusBox);
-    EXPECT_EQ(std::count(corner.pixels.begin(), corner.pixels.end(), kWhite), 0)
-        << "the focus box shows in the top left corner";
+    // A window shown a moment ago may not have drawn its background there yet; the box itself
+    // would stay.
+    const auto whiteInCorner = [&] {
+      const Image corner = d.Grab(*window, at::kDialogFocusBox);
+      return std::count(corner.pixels.begin(), corner.pixels.end(), kWhite);
+    };
+    EXPECT_TRUE(WaitUntil([&] { return whiteInCorner() == 0; }))
+        << "the focus box shows in the top left corner: " << whiteInCorner() << " white pixels";
   }
   modal.close(d, *window);
   ASSERT_TRUE(d.WaitUntilClosed(modal.title)) << d.Describe();
