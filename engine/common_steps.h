@@ -9,6 +9,11 @@ namespace tablaris {
 constexpr int kVisibleColumns = 5;
 constexpr int kVisibleRows = 7;
 
+// The index in txtTableau of the cell of visible row i and visible column j, from 1.
+constexpr int CoefficientIndex(int i, int j) {
+  return (i - 1) * kVisibleColumns + j;
+}
+
 // RefreshTableau at the model's window position.
 void Redraw(EngineContext& context);
 

@@ -133,7 +133,6 @@ void FocusProtocol::Refuse(CellBox& cell) {
   InvoerFoutFlag() = 1;
   QApplication::beep();
   FocusQuietly(cell);
-  SetHeaderActive(kTrue);
   cell.selectAll();
 }
 
@@ -338,6 +337,8 @@ void FocusProtocol::FocusQuietly(QWidget& widget) {
   // the next cell) need the focus now.
   if (!control_.window()->isActiveWindow()) QApplication::setActiveWindow(control_.window());
   --quiet_;
+  // No handler ran for the focus entering the control.
+  SetHeaderActive(kTrue);
 }
 
 // ---- Modal windows ----
@@ -357,9 +358,7 @@ QPointer<QWidget> FocusProtocol::LeaveForModal() {
 
 void FocusProtocol::BackFromModal(QWidget* focus) {
   control_.setEnabled(true);
-  if (!focus) return;
-  FocusQuietly(*focus);
-  SetHeaderActive(kTrue);
+  if (focus) FocusQuietly(*focus);
 }
 
 }  // namespace tablaris

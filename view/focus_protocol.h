@@ -88,6 +88,8 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   // scroll bars keep it too.
   enum class ScrollBars { kKeepTheFocus, kGiveItUp };
   bool HoldsFocusTarget(ScrollBars bars) const;
+  // The focus to one of the control's boxes without running a focus handler; the control is
+  // then active.
   void FocusQuietly(QWidget& widget);
 
   QWidget& control_;

@@ -21,15 +21,15 @@ void PlaceWindow(const Tableau& t, int firstColumn, int firstRow, GridPicture& p
   const int n = t.UsedColumns();
   const int m = t.UsedRows();
   GridWindow& w = p.window;
-  w = {1, std::min(n, kGridColumns), 1, std::min(m, kGridRows)};
-  p.hScrollVisible = n > kGridColumns;
-  p.vScrollVisible = n > kGridColumns && m > kGridRows;
+  w = {1, std::min(n, kVisibleColumns), 1, std::min(m, kVisibleRows)};
+  p.hScrollVisible = n > kVisibleColumns;
+  p.vScrollVisible = n > kVisibleColumns && m > kVisibleRows;
   if (!p.hScrollVisible) return;
-  w.firstColumn = std::clamp(firstColumn, 1, n - kGridColumns + 1);
-  w.lastColumn = w.firstColumn + kGridColumns - 1;
+  w.firstColumn = std::clamp(firstColumn, 1, n - kVisibleColumns + 1);
+  w.lastColumn = w.firstColumn + kVisibleColumns - 1;
   if (!p.vScrollVisible) return;
-  w.firstRow = std::clamp(firstRow, 1, m - kGridRows + 1);
-  w.lastRow = w.firstRow + kGridRows - 1;
+  w.firstRow = std::clamp(firstRow, 1, m - kVisibleRows + 1);
+  w.lastRow = w.firstRow + kVisibleRows - 1;
 }
 
 // The basis label of row r names its basic variable in the look of its kind. A basis column

@@ -15,14 +15,6 @@ namespace tablaris {
 // colour, tooltip, lock and visibility of the window's cells and labels. Indexes count from 1,
 // as the grid's arrays do.
 
-inline constexpr int kGridColumns = kVisibleColumns;
-inline constexpr int kGridRows = kVisibleRows;
-
-// txtTableau of visible row i and visible column j.
-constexpr int CoefficientIndex(int i, int j) {
-  return (i - 1) * kGridColumns + j;
-}
-
 inline constexpr Colour kObjectiveCyan{128, 255, 255};
 inline constexpr Colour kCounterBackground{255, 255, 192};
 inline constexpr char kCounterSuffix[] = "-e Simplex-tableau";
@@ -65,15 +57,15 @@ struct GridPicture {
 
   LabelPicture lblNRTableau;
   LabelPicture lblFRL;
-  std::array<LabelPicture, kGridColumns + 1> lblKLM;
-  std::array<LabelPicture, kGridColumns + 1> lblKolom;
-  std::array<LabelPicture, kGridRows + 1> lblRij;
-  std::array<LabelPicture, kGridRows + 1> lblBasis;
-  std::array<LabelPicture, kGridRows + 1> lblRij_F;
+  std::array<LabelPicture, kVisibleColumns + 1> lblKLM;
+  std::array<LabelPicture, kVisibleColumns + 1> lblKolom;
+  std::array<LabelPicture, kVisibleRows + 1> lblRij;
+  std::array<LabelPicture, kVisibleRows + 1> lblBasis;
+  std::array<LabelPicture, kVisibleRows + 1> lblRij_F;
 
-  std::array<CellPicture, kGridColumns + 1> txtRij_F;
-  std::array<CellPicture, kGridRows * kGridColumns + 1> txtTableau;
-  std::array<CellPicture, kGridRows + 1> txtRL;
+  std::array<CellPicture, kVisibleColumns + 1> txtRij_F;
+  std::array<CellPicture, kVisibleRows * kVisibleColumns + 1> txtTableau;
+  std::array<CellPicture, kVisibleRows + 1> txtRL;
 
   // The txtTableau index of the pivot element, 0 when it lies outside the window or is unset.
   int pivotCell = 0;

@@ -15,8 +15,8 @@ namespace tablaris {
 // the two scroll bars and the static bars. Refresh paints the window's picture of the model.
 class TableauGrid {
  public:
-  static constexpr int kColumns = kGridColumns;
-  static constexpr int kRows = kGridRows;
+  static constexpr int kColumns = kVisibleColumns;
+  static constexpr int kRows = kVisibleRows;
 
   TableauGrid(QWidget& parent, FaceEvents& events);
 

@@ -54,7 +54,7 @@ Tableau EveryKind() {
 
 // The window that shows model column c as its last column where the grid is full.
 GridPicture PictureWithColumn(const Tableau& t, int c) {
-  return PictureGrid(t, kFalse, std::max(1, c - kGridColumns + 1), 1);
+  return PictureGrid(t, kFalse, std::max(1, c - kVisibleColumns + 1), 1);
 }
 
 int VisibleColumn(const GridPicture& p, int c) {
@@ -216,7 +216,7 @@ TEST(GridPicturePivot, MarkedRedOnlyInsideTheWindow) {
     t.intPivotKolom = static_cast<std::int16_t>(c.column);
     const GridPicture p = PictureGrid(t, kFalse, c.firstColumn, 1);
     EXPECT_EQ(p.pivotCell, c.cell);
-    for (int k = 1; k <= kGridRows * kGridColumns; ++k) {
+    for (int k = 1; k <= kVisibleRows * kVisibleColumns; ++k) {
       const CellPicture& cell = p.txtTableau[k];
       const bool marked = k == c.cell;
       EXPECT_EQ(cell.background == kRed, marked) << "cell " << k;
@@ -258,21 +258,21 @@ TEST(GridPictureWindow, KeptInsideTheTableauWithTheBarsItNeeds) {
 
 TEST(GridPictureWindow, ColumnsAndRowsBeyondASmallTableauAreHidden) {
   const GridPicture p = PictureGrid(Problem(2, 2), kFalse, 1, 1);  // 4 columns, 2 rows
-  for (int j = 1; j <= kGridColumns; ++j) {
+  for (int j = 1; j <= kVisibleColumns; ++j) {
     SCOPED_TRACE(testing::Message() << "column " << j);
     const bool shown = j <= 4;
     EXPECT_EQ(p.lblKolom[j].visible, shown);
     EXPECT_EQ(p.lblKLM[j].visible, shown);
     EXPECT_EQ(p.txtRij_F[j].visible, shown);
   }
-  for (int i = 1; i <= kGridRows; ++i) {
+  for (int i = 1; i <= kVisibleRows; ++i) {
     SCOPED_TRACE(testing::Message() << "row " << i);
     const bool shown = i <= 2;
     EXPECT_EQ(p.lblRij[i].visible, shown);
     EXPECT_EQ(p.lblBasis[i].visible, shown);
     EXPECT_EQ(p.lblRij_F[i].visible, shown);
     EXPECT_EQ(p.txtRL[i].visible, shown);
-    for (int j = 1; j <= kGridColumns; ++j)
+    for (int j = 1; j <= kVisibleColumns; ++j)
       EXPECT_EQ(p.txtTableau[CoefficientIndex(i, j)].visible, shown && j <= 4) << "column " << j;
   }
 }
@@ -290,7 +290,7 @@ TEST(GridPictureWindow, AnFRowWithoutConstraintRowsIsStillShown) {
   EXPECT_FALSE(p.txtRij_F[2].locked);
   EXPECT_EQ(p.lblKLM[3].caption, " 3");
   EXPECT_FALSE(p.txtRij_F[4].visible);
-  for (int k = 1; k <= kGridRows * kGridColumns; ++k)
+  for (int k = 1; k <= kVisibleRows * kVisibleColumns; ++k)
     EXPECT_FALSE(p.txtTableau[k].visible) << k;
 }
 
