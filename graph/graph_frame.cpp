@@ -56,12 +56,11 @@ QLabel* NewLabel(QWidget& parent, const char* name, const QString& text, const T
   return label;
 }
 
-// A straight line control: a bar one pixel high.
+// A straight line control: a bar as thick as its box.
 void NewLine(QWidget& parent, const char* name, Colour colour, const TwipsBox& box) {
   auto* line = new QWidget(&parent);
   line->setObjectName(name);
   line->setGeometry(Placed(box));
-  line->setFixedHeight(1);
   Fill(*line, colour);
 }
 
@@ -173,10 +172,11 @@ void GraphFrame::CreateLegend() {
                          LegendSample(frame::kCrossRowTop, frame::kLegendRowHeight));
   cross->setPixmap(QPixmap::fromImage(CrossPicture()));
   NewLabel(*this, "Label10", kObjective, LegendLabel(frame::kCrossRowTop));
-  NewLine(*this, "Line60", kPlotLevelBlue, LegendSample(MiddleOf(frame::kLevelRowTop), 15));
+  NewLine(*this, "Line60", kPlotLevelBlue,
+          LegendSample(MiddleOf(frame::kLevelRowTop), frame::kLegendLineHeight));
   NewLabel(*this, "Label11", kLevel, LegendLabel(frame::kLevelRowTop));
   NewLine(*this, "Line16", kPlotConstraintGreen,
-          LegendSample(MiddleOf(frame::kConstraintRowTop), 15));
+          LegendSample(MiddleOf(frame::kConstraintRowTop), frame::kLegendLineHeight));
   NewLabel(*this, "Label12", kConstraints, LegendLabel(frame::kConstraintRowTop));
 }
 

@@ -36,7 +36,9 @@ inline constexpr int kValueHeight = 225;
 inline constexpr int kFTop = 1500;
 inline constexpr int kX1Top = 1740;
 inline constexpr int kX2Top = 1980;
-inline constexpr TwipsBox kSeparator{75, 2265, 1935, 15};
+// The separator above the legend and the legend's short lines.
+inline constexpr int kLegendLineHeight = 15;
+inline constexpr TwipsBox kSeparator{75, 2265, 1935, kLegendLineHeight};
 // Legend rows: a sample left, its label right of it.
 inline constexpr int kLegendSampleLeft = 75;
 inline constexpr int kLegendSampleWidth = 225;
