@@ -24,6 +24,7 @@
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/steady_pause.h"
+#include "graph/graph_frame.h"
 #include "view/face_style.h"
 #include "view/focus_protocol.h"
 #include "view/header_strip.h"
@@ -73,6 +74,7 @@ Varoctrl::Varoctrl(QWidget* parent) : QWidget(parent), context_{SharedTableau(),
   grid_ = std::make_unique<TableauGrid>(*this, *focus_);
   header_ = new HeaderStrip(*this, *focus_);
   CreateFooter();
+  graph_ = new GraphFrame(*this, context_);
   UseDutchToolkitTexts();
   menus_ = std::make_unique<ControlMenus>(*this);
   popUp_ = [this](QMenu& menu, QPoint at) { menu.exec(mapToGlobal(at)); };
@@ -224,11 +226,12 @@ void Varoctrl::SetMenuEnabled(MenuItem item, bool enabled) {
 }
 
 void Varoctrl::mnu_Grafiek_Click() {
-  QAction& grafiek = Action(MenuItem::kGrafiek);
-  grafiek.setChecked(!grafiek.isChecked());
+  graph_->mnu_Grafiek_Click();
 }
 
-void Varoctrl::HideGraph() {}
+void Varoctrl::HideGraph() {
+  graph_->HideGraph();
+}
 
 void Varoctrl::FocusTxtFocus() {
   focus_->FocusTxtFocus();

@@ -20,6 +20,7 @@ namespace tablaris {
 class ControlMenus;
 class FocusBox;
 class FocusProtocol;
+class GraphFrame;
 class TableauGrid;
 
 // The control: a fixed face of 9000 x 4440 twips over the tableau shared by every control of
@@ -44,6 +45,7 @@ class Varoctrl : public QWidget, public Face {
   HeaderStrip& Header() { return *header_; }
   FocusProtocol& Focus() { return *focus_; }
   QLabel& Footer() { return *footer_; }
+  GraphFrame& Graph() { return *graph_; }
   ControlMenus& Menus() { return *menus_; }
   QAction& Action(MenuItem item);
 
@@ -108,6 +110,7 @@ class Varoctrl : public QWidget, public Face {
   std::unique_ptr<TableauGrid> grid_;
   HeaderStrip* header_ = nullptr;
   QLabel* footer_ = nullptr;
+  GraphFrame* graph_ = nullptr;
   std::unique_ptr<ControlMenus> menus_;
   MenuPopUp popUp_;
 };

@@ -625,6 +625,41 @@ void Desktop::SaveScreen(const std::string& path) const {
     out << static_cast<char>(p.r) << static_cast<char>(p.g) << static_cast<char>(p.b);
 }
 
+namespace {
+
+// A binary PPM as Qt writes it: "P6", width, height, 255, then the pixels.
+std::optional<Image> ReadPpm(std::istream& in) {
+  std::string magic;
+  Image image;
+  int maximum = 0;
+  if (!(in >> magic >> image.width >> image.height >> maximum) || magic != "P6" || maximum != 255) {
+    return std::nullopt;
+  }
+  in.get();
+  for (int i = 0; i < image.width * image.height; ++i) {
+    unsigned char rgb[3];
+    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return std::nullopt;
+    image.pixels.push_back({rgb[0], rgb[1], rgb[2]});
+  }
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> Desktop::ClipboardImage() const {
+  const std::string out = InFolder("xclip.log");
+  fs::remove(out);
+  pid_t xclip = Spawn({"xclip", "-selection", "clipboard", "-t", "image/ppm", "-o"});
+  int status = 0;
+  if (!WaitUntil([&] { return waitpid(xclip, &status, WNOHANG) == xclip; })) {
+    EndProcess(xclip);
+    return std::nullopt;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  std::ifstream in(out, std::ios::binary);
+  return ReadPpm(in);
+}
+
 // ---- Commands through the menus ----
 
 bool Desktop::PopUp(Place button) {

@@ -187,6 +187,9 @@ class Desktop {
   bool ShowsSelection(Place cell) const;
   // The whole screen as a PPM file, for looking at a failure.
   void SaveScreen(const std::string& path) const;
+  // The picture on the clipboard as another X client reads it, by the xclip program; nothing
+  // when the clipboard holds none.
+  std::optional<Image> ClipboardImage() const;
 
   // ---- Commands through the menus ----
   // Pops up the menu of a header button by a click and waits for it.

@@ -31,7 +31,8 @@ std::set<std::string> LayersAnd(const std::string& folder) {
 }
 
 // The one table of who may include whom. tests, bench and fuzz use the layers; support holds
-// the faces without a screen that they share, and never the tests themselves.
+// the faces without a screen that they share, and never the tests themselves. A folder inside a
+// layer (graph/plot) has a rule of its own and is open to whoever may use its layer.
 const std::map<std::string, FolderRule>& Rules() {
   static const std::map<std::string, FolderRule> rules = {
       {"numbers", {{}, false}},
@@ -39,6 +40,7 @@ const std::map<std::string, FolderRule>& Rules() {
       {"view", {{"numbers", "engine"}, true}},
       {"dialogs", {{"numbers", "engine", "view"}, true}},
       {"graph", {{"numbers", "engine", "view"}, true}},
+      {"graph/plot", {{"numbers", "engine"}, false}},
       {"control", {{"numbers", "engine", "view", "dialogs", "graph"}, true}},
       {"host", {kLayers, true}},
       {"support", {{"numbers", "engine"}, false}},
@@ -85,14 +87,36 @@ std::string TopFolder(const fs::path& relative) {
   return relative.empty() ? std::string() : relative.begin()->string();
 }
 
+// The folder whose rule holds for a path: the innermost folder with a rule of its own, else
+// the top folder.
+std::string RuleFolder(const fs::path& relative) {
+  std::string folder = TopFolder(relative);
+  fs::path prefix;
+  for (const auto& part : relative.parent_path()) {
+    prefix /= part;
+    if (Rules().count(prefix.generic_string()) > 0) folder = prefix.generic_string();
+  }
+  return folder;
+}
+
 // The folder an include names: a quoted name is looked for beside the including file first,
 // as the preprocessor does, then under the project root that every target has on its path.
 std::string IncludedFolder(const fs::path& root, const fs::path& file, const Include& include) {
   const fs::path beside = file.parent_path() / include.name;
   if (include.quoted && fs::exists(beside)) {
-    return TopFolder(fs::weakly_canonical(beside).lexically_relative(root));
+    return RuleFolder(fs::weakly_canonical(beside).lexically_relative(root));
   }
-  return TopFolder(fs::path(include.name).lexically_normal());
+  return RuleFolder(fs::path(include.name).lexically_normal());
+}
+
+// Whether a folder may include from the target folder: its own, one its rule names, or a
+// folder inside either.
+bool MayUse(const std::string& folder, const FolderRule& rule, const std::string& target) {
+  const std::string layer = TopFolder(target);
+  for (const std::string& allowed : {target, layer}) {
+    if (allowed == folder || rule.mayInclude.count(allowed) > 0) return true;
+  }
+  return false;
 }
 
 bool IsQtHeader(const std::string& name) {
@@ -110,7 +134,7 @@ std::optional<std::string> Fault(const fs::path& root, const fs::path& file,
   const std::string target = IncludedFolder(root, file, include);
   const bool known = Rules().count(target) > 0;
   if (!known && !include.quoted) return std::nullopt;  // a system or library header
-  if (target == folder || rule.mayInclude.count(target) > 0) return std::nullopt;
+  if (MayUse(folder, rule, target)) return std::nullopt;
   if (!known) return std::string(", which is in no folder of the project");
   return " from " + target + "/, which " + folder + "/ may not use";
 }
@@ -140,6 +164,8 @@ std::vector<std::string> LayerViolations(const fs::path& tree) {
     if (!fs::is_directory(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      // A folder inside with a rule of its own is checked by that rule.
+      if (RuleFolder(fs::relative(entry.path(), root)) != folder) continue;
       for (auto& fault : FileViolations(root, entry.path(), folder, rule)) {
         found.push_back(std::move(fault));
       }
@@ -213,6 +239,17 @@ TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLin
       {"view/grid.cpp", "#include \"tests/engine/problems.h\"", true},
       {"dialogs/window.cpp", "#include \"graph/plot.h\"", true},
       {"view/grid.cpp", "#include \"nowhere/thing.h\"", true},
+      {"graph/plot/axes.cpp", "#include <QPointF>", true},
+      {"graph/plot/axes.h", "#include \"graph/frame.h\"", true},
+      {"graph/plot/axes.cpp", "#include \"view/twips.h\"", true},
+      {"graph/plot/axes.cpp", "#include \"control/menus.h\"", true},
+      {"graph/plot/axes.cpp", "#include \"engine/tableau.h\"", false},
+      {"graph/plot/axes.cpp", "#include \"graph/plot/lines.h\"", false},
+      {"graph/frame.cpp", "#include \"graph/plot/axes.h\"", false},
+      {"graph/frame.cpp", "#include <QWidget>", false},
+      {"control/varoctrl.cpp", "#include \"graph/plot/axes.h\"", false},
+      {"tests/graph/plot_test.cpp", "#include \"graph/plot/axes.h\"", false},
+      {"view/grid.cpp", "#include \"graph/plot/axes.h\"", true},
       {"view/grid.cpp", "#include \"engine/tableau.h\"", false},
       {"dialogs/window.cpp", "#include \"view/twips.h\"", false},
       {"dialogs/window.cpp", "#include \"fixed_dialog.h\"", false},
