@@ -14,8 +14,8 @@ using DispatchError = std::optional<std::string>;
 
 // The scripting interface of one control, in the order of its interface. Properties can only
 // be set. By-reference arguments are references. File names are used as given: a container
-// that lets untrusted scripts call these restricts them first. Every call that changes the
-// model redraws every control of the thread.
+// that lets untrusted scripts call these restricts them first. A redraw, where a call makes
+// one, reaches every control of the thread, since they all show the one tableau.
 class VaroctrlDispatch {
  public:
   explicit VaroctrlDispatch(Varoctrl& control) : control_(control) {}
@@ -24,7 +24,8 @@ class VaroctrlDispatch {
   void ShowfrmMelding();
   void ShowfrmFoutmelding();
   void ShowfrmPivotelement();
-  void InitTableau();
+  // Refused, with the tableau as it was, when the counts as they stand do not fit it.
+  DispatchError InitTableau();
   DispatchError SchrijfTableau(std::string& strFile);
   DispatchError LeesTableau(std::string& strFile);
   void strSoortGetal(bool& blnBRK, double& dblX, std::string& strX);
