@@ -4,6 +4,7 @@
 #include <limits>
 #include <variant>
 
+#include "control/varoctrl.h"
 #include "host/page_files.h"
 #include "host/script_watchdog.h"
 
@@ -41,7 +42,10 @@ void SetValue(QJSValue& reference, const QJSValue& value) {
 }  // namespace
 
 ControlBridge::ControlBridge(Varoctrl& control, std::string pageFolder, ScriptWatchdog& watchdog)
-    : dispatch_(control), pageFolder_(std::move(pageFolder)), watchdog_(watchdog) {}
+    : control_(control),
+      dispatch_(control),
+      pageFolder_(std::move(pageFolder)),
+      watchdog_(watchdog) {}
 
 void ControlBridge::ShowAboutBox() {
   ScriptWatchdog::Paused paused(watchdog_);
@@ -68,21 +72,30 @@ QString ControlBridge::InitTableau() {
 }
 
 QString ControlBridge::SchrijfTableau(QJSValue strFile) {
-  return CallWithPageFile(&VaroctrlDispatch::SchrijfTableau, strFile);
+  return CallWithPageFile([this](std::string& path) { return dispatch_.SchrijfTableau(path); },
+                          strFile);
 }
 
+// A page reads a tableau to show it, so it is shown as the Open command shows one; the
+// interface's own LeesTableau leaves the grid as it was.
 QString ControlBridge::LeesTableau(QJSValue strFile) {
-  return CallWithPageFile(&VaroctrlDispatch::LeesTableau, strFile);
+  return CallWithPageFile(
+      [this](std::string& path) -> DispatchError {
+        const FileResult result = control_.OpenTableauFile(path);
+        if (result.status == FileResult::Status::kFailed) return result.description;
+        return std::nullopt;
+      },
+      strFile);
 }
 
 // The script names the file; what is read or written is that file in the page's folder, and
 // the script gets its own name back.
-QString ControlBridge::CallWithPageFile(FileCall call, QJSValue strFile) {
+QString ControlBridge::CallWithPageFile(const FileCall& call, QJSValue strFile) {
   const std::string name = Value(strFile).toString().toStdString();
   const PageFile file = ResolvePageFile(pageFolder_, name);
   if (!file.refusal.empty()) return QString::fromStdString(file.refusal);
   std::string path = file.path;
-  const DispatchError error = (dispatch_.*call)(path);
+  const DispatchError error = call(path);
   SetValue(strFile, QString::fromStdString(name));
   return Text(error);
 }

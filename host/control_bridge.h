@@ -3,6 +3,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "control/dispatch.h"
@@ -46,11 +47,12 @@ class ControlBridge : public QObject {
   Q_INVOKABLE void prmRL(const QJSValue& value);
 
  private:
-  using FileCall = DispatchError (VaroctrlDispatch::*)(std::string&);
-  QString CallWithPageFile(FileCall call, QJSValue strFile);
+  using FileCall = std::function<DispatchError(std::string&)>;
+  QString CallWithPageFile(const FileCall& call, QJSValue strFile);
   using CountSetter = DispatchError (VaroctrlDispatch::*)(std::int16_t);
   QString SetCount(CountSetter setter, const QJSValue& value);
 
+  Varoctrl& control_;
   VaroctrlDispatch dispatch_;
   const std::string pageFolder_;
   ScriptWatchdog& watchdog_;

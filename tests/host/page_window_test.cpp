@@ -414,7 +414,7 @@ TEST_F(PageTest, AScriptSavesAndReopensATableauInThePagesFolder) {
   EXPECT_EQ(errors(), "");
   EXPECT_EQ(out_, std::vector<std::string>{"eigen.tbl"});
   EXPECT_TRUE(QFile::exists(folder_.filePath("eigen.tbl")));
-  EXPECT_EQ(model().dblRL[1], 5) << "read back";
+  EXPECT_EQ(RL(1), " 5") << "read back and shown";
 }
 
 TEST_F(PageTest, AFileNameOutsideThePagesFolderIsAScriptErrorAndNothingIsTouched) {
