@@ -2,6 +2,8 @@
 // problem or on a tableau file, or a lesson page with its controls and scripts; or it writes
 // that window as a PNG without a screen.
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,9 +40,17 @@ void PrintError(const std::string& text) {
   Print(stderr, text);
 }
 
-int SaveScreenshot(QWidget& window, const std::string& path) {
+// What the window shows once every pending paint is done: on the offscreen platform the
+// screen's copy of the window is the picture already painted, so nothing is painted twice.
+QPixmap Picture(QWidget& window) {
   QApplication::processEvents();
-  if (!window.grab().save(QString::fromStdString(path), "PNG")) {
+  QScreen* screen = window.screen();
+  QPixmap shown = screen ? screen->grabWindow(window.winId()) : QPixmap();
+  return shown.size() == window.size() * window.devicePixelRatio() ? shown : window.grab();
+}
+
+int SaveScreenshot(QWidget& window, const std::string& path) {
+  if (!Picture(window).save(QString::fromStdString(path), "PNG")) {
     PrintError("varo: de schermafdruk kon niet worden opgeslagen: " + path);
     return kExitFailure;
   }
