@@ -19,7 +19,7 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
-	@$(BUILD)/varo examples/werkvoorbeeld.tbl
+	@$(BUILD)/varo examples/les1-werkvoorbeeld.html
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) $(CTEST_FLAGS)

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <algorithm>
+#include <vector>
 
 #include "control/dropped_input.h"
 #include "control/dutch_toolkit_texts.h"
@@ -58,6 +60,12 @@ constexpr int PopUpLeftOnClick(MenuButton button) {
   return 3645;
 }
 
+// Every control of the thread shows the one shared tableau, so a redraw reaches them all.
+std::vector<Varoctrl*>& ControlsOfThread() {
+  thread_local std::vector<Varoctrl*> controls;
+  return controls;
+}
+
 }  // namespace
 
 Varoctrl::Varoctrl(QWidget* parent) : QWidget(parent), context_{SharedTableau(), control_, *this} {
@@ -82,11 +90,15 @@ Varoctrl::Varoctrl(QWidget* parent) : QWidget(parent), context_{SharedTableau(),
   ConnectMenuButtons();
   ConnectScrollBars();
   focus_->Watch(*grid_, *header_);
+  ControlsOfThread().push_back(this);
 
   InitialiseControl(context_);
 }
 
-Varoctrl::~Varoctrl() = default;
+Varoctrl::~Varoctrl() {
+  auto& controls = ControlsOfThread();
+  controls.erase(std::find(controls.begin(), controls.end(), this));
+}
 
 FileResult Varoctrl::OpenTableauFile(const std::string& path) {
   return tablaris::OpenTableauFile(context_, path);
@@ -155,6 +167,11 @@ void Varoctrl::OnScroll(QScrollBar& bar, std::int16_t& position) {
 // ---- Face ----
 
 void Varoctrl::RefreshTableau(int eersteKolom, int eersteRij) {
+  for (Varoctrl* control : ControlsOfThread())
+    control->RefreshGrid(eersteKolom, eersteRij);
+}
+
+void Varoctrl::RefreshGrid(int eersteKolom, int eersteRij) {
   grid_->Refresh(context_.tableau, control_.blnInvullen, eersteKolom, eersteRij);
   emit tableauRefreshed();
 }

@@ -84,7 +84,7 @@ class Varoctrl : public QWidget, public Face {
   void PauseOneSecond() override;
 
  signals:
-  // After every redraw of the grid.
+  // After every redraw of the grid, the control's own or another's of the thread.
   void tableauRefreshed();
 
  protected:
@@ -93,6 +93,7 @@ class Varoctrl : public QWidget, public Face {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void RefreshGrid(int eersteKolom, int eersteRij);
   void CreateFooter();
   void ConnectMenuButtons();
   void cmd_Click(MenuButton button);

@@ -45,28 +45,6 @@ QString Indexed(const char* name, int i) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-// The basic variable in column c by the column blocks in tableau order; the artificial
-// variables of the >= rows are as many as the surplus variables. kNone when c lies in no block.
-// Not ClassifyColumn: that counts them by NrGroterGelijkVglen, and a file or a script can set
-// NrSurplusVar apart from it.
-ColumnClass BasisVariable(const Tableau& tableau, int c) {
-  const int d = tableau.NrBeslisVar;
-  const int s = tableau.NrSlackVar;
-  const int u = tableau.NrSurplusVar;
-  const int a = tableau.NrKunstmatigeVar;
-  // The blocks are tested in this order, so with odd counts the first that holds c wins.
-  if (c >= 1 && c <= d) return {ColumnKind::kDecision, c};
-  if (c >= d + 1 && c <= d + s) return {ColumnKind::kSlack, c};
-  if (c >= d + s + 1 && c <= d + s + u) return {ColumnKind::kSurplus, c - d - s};
-  if (c >= d + s + u + 1 && c <= d + s + 2 * u) {
-    return {ColumnKind::kArtificialGreater, c - d - s - u};
-  }
-  if (c >= d + s + 2 * u + 1 && c <= d + s + u + a) {
-    return {ColumnKind::kArtificialEqual, c - d - s - 2 * u};
-  }
-  return {};
-}
-
 }  // namespace
 
 frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
@@ -107,7 +85,7 @@ void frmBasis_Oplossing::Load() {
     txtRL_[i]->setVisible(shown);
   }
   for (int i = 1; i <= kMaxRows; ++i) {
-    const ColumnClass basis = BasisVariable(tableau_, tableau_.intBasis[i]);
+    const ColumnClass basis = tableau_.ClassifyColumn(tableau_.intBasis[i]);
     if (basis.kind != ColumnKind::kNone) {
       const ColumnLook& look = LookOf(basis.kind);
       QLabel& name = *lblBasisVar_[i];

@@ -1,5 +1,7 @@
 #include "engine/tableau.h"
 
+#include <algorithm>
+
 namespace tablaris {
 
 bool Tableau::FitsBounds() const {
@@ -21,8 +23,8 @@ ColumnClass Tableau::ClassifyColumn(int column) const {
       {ColumnKind::kDecision, NrBeslisVar},
       {ColumnKind::kSlack, NrSlackVar},
       {ColumnKind::kSurplus, NrSurplusVar},
-      {ColumnKind::kArtificialGreater, NrGroterGelijkVglen},
-      {ColumnKind::kArtificialEqual, NrKunstmatigeVar - NrGroterGelijkVglen},
+      {ColumnKind::kArtificialGreater, std::min(NrSurplusVar, NrKunstmatigeVar)},
+      {ColumnKind::kArtificialEqual, std::max(NrKunstmatigeVar - NrSurplusVar, 0)},
   };
   for (const auto& block : blocks) {
     if (column >= first && column < first + block.count) {

@@ -120,6 +120,10 @@ struct Tableau {
   int UsedRows() const { return std::clamp(NrVglen(), 0, kMaxRows); }
   int UsedColumns() const { return std::clamp(NrKolommen(), 0, kMaxColumns); }
 
+  // The column's kind by the blocks that make up NrKolommen, in tableau order: decision,
+  // slack, surplus, then the artificial columns, the first NrSurplusVar of them those of the
+  // >= rows. Counts set apart from each other (a file, a script) never make two classifiers
+  // disagree, since there is only this one. kNone outside the blocks.
   ColumnClass ClassifyColumn(int column) const;
   RowKind ClassifyRow(int row) const;
 

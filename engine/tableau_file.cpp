@@ -15,6 +15,7 @@
 
 #include "engine/cell_text.h"
 #include "engine/common_steps.h"
+#include "engine/count_bounds.h"
 #include "engine/fill_in_mode.h"
 #include "numbers/general_number_text.h"
 #include "numbers/leading_number.h"
@@ -78,38 +79,6 @@ std::string SystemFailure(int error, const std::string& path, Access access) {
 }
 
 // ---- Counts ----
-
-// Why the counts would not fit the arrays once the slack and artificial counts are derived
-// from them; nothing when they fit. Summed in int: 16-bit counts may overflow int16_t.
-std::optional<std::string> CountsProblem(const Tableau& t) {
-  const struct {
-    int count;
-    const char* name;
-  } counts[] = {
-      {t.NrBeslisVar, "beslissingsvariabelen"},      {t.NrSurplusVar, "surplusvariabelen"},
-      {t.NrKleinerGelijkVglen, "<=-vergelijkingen"}, {t.NrGroterGelijkVglen, ">=-vergelijkingen"},
-      {t.NrGelijkVglen, "=-vergelijkingen"},
-  };
-  for (const auto& c : counts) {
-    if (c.count < 0) {
-      return std::string("Het aantal ") + c.name + " is negatief (" + std::to_string(c.count) +
-             ").";
-    }
-  }
-  const int rows = t.NrKleinerGelijkVglen + t.NrGroterGelijkVglen + t.NrGelijkVglen;
-  if (rows > kMaxRows) {
-    return "Het tableau heeft " + std::to_string(rows) +
-           " vergelijkingen; er passen er ten hoogste " + std::to_string(kMaxRows) + ".";
-  }
-  const DerivedCounts derived =
-      DerivedCountsOf(t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen);
-  const int columns = t.NrBeslisVar + derived.slack + t.NrSurplusVar + derived.artificial;
-  if (columns > kMaxColumns) {
-    return "Het tableau heeft " + std::to_string(columns) + " kolommen; er passen er ten hoogste " +
-           std::to_string(kMaxColumns) + ".";
-  }
-  return std::nullopt;
-}
 
 // The slack and artificial counts; the surplus count is the file's own. Only after
 // CountsProblem found nothing: the sum then fits.

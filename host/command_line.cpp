@@ -6,8 +6,10 @@ const char kUsage[] =
     "Gebruik:\n"
     "  varo                          een venster met het standaardprobleem\n"
     "  varo BESTAND.tbl              een venster met dat tableau\n"
-    "  varo --screenshot UIT.png [BESTAND.tbl]\n"
-    "                                het venster als PNG opslaan, zonder beeldscherm\n"
+    "  varo PAGINA.html              een lespagina: haar tekst, besturingselementen en scripts\n"
+    "  varo --screenshot UIT.png [BESTAND.tbl | PAGINA.html]\n"
+    "                                het venster als PNG opslaan, zonder beeldscherm;\n"
+    "                                vensters van de scripts gaan vanzelf dicht\n"
     "  varo --help                   deze uitleg\n"
     "  varo --version                de versie\n";
 

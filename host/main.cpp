@@ -1,13 +1,21 @@
 // varo: the container a learner starts. It opens a window with one control, on the default
-// problem or on a tableau file, or writes that window as a PNG without a screen.
+// problem or on a tableau file, or a lesson page with its controls and scripts; or it writes
+// that window as a PNG without a screen.
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/command_line.h"
 #include "host/container_window.h"
+#include "host/control_server.h"
+#include "host/page.h"
+#include "host/page_window.h"
+#include "host/unattended_windows.h"
 #include "numbers/version.h"
 
 namespace {
@@ -28,27 +36,71 @@ void Print(std::FILE* stream, const std::string& text) {
   if (!text.empty() && text.back() != '\n') std::fputc('\n', stream);
 }
 
-int Screenshot(ContainerWindow& window, const Invocation& invocation) {
-  if (const auto failure = window.OpenStartFile(invocation.file)) {
-    Print(stderr, "varo: " + *failure);
-    return kExitFailure;
-  }
+void PrintError(const std::string& text) {
+  Print(stderr, text);
+}
+
+// What the window shows once every pending paint is done: on the offscreen platform the
+// screen's copy of the window is the picture already painted, so nothing is painted twice.
+QPixmap Picture(QWidget& window) {
   QApplication::processEvents();
-  if (!window.grab().save(QString::fromStdString(invocation.screenshot), "PNG")) {
-    Print(stderr, "varo: de schermafdruk kon niet worden opgeslagen: " + invocation.screenshot);
+  QScreen* screen = window.screen();
+  QPixmap shown = screen ? screen->grabWindow(window.winId()) : QPixmap();
+  return shown.size() == window.size() * window.devicePixelRatio() ? shown : window.grab();
+}
+
+int SaveScreenshot(QWidget& window, const std::string& path) {
+  if (!Picture(window).save(QString::fromStdString(path), "PNG")) {
+    PrintError("varo: de schermafdruk kon niet worden opgeslagen: " + path);
     return kExitFailure;
   }
   return EXIT_SUCCESS;
 }
 
-int Run(const Invocation& invocation, int& argc, char** argv) {
-  QApplication app(argc, argv);
+int RunTableau(const Invocation& invocation) {
   ContainerWindow window;
   window.show();
   QApplication::processEvents();
-  if (!invocation.screenshot.empty()) return Screenshot(window, invocation);
+  if (!invocation.screenshot.empty()) {
+    if (const auto failure = window.OpenStartFile(invocation.file)) {
+      PrintError("varo: " + *failure);
+      return kExitFailure;
+    }
+    return SaveScreenshot(window, invocation.screenshot);
+  }
   window.StartOnScreen(invocation.file);
   return QApplication::exec();
+}
+
+int RunPage(const Invocation& invocation) {
+  const std::optional<tablaris::Page> page = tablaris::ReadPage(invocation.file);
+  if (!page) {
+    PrintError("varo: de pagina " + invocation.file + " kan niet worden gelezen.");
+    return kExitFailure;
+  }
+  if (page->externalScripts > 0) {
+    PrintError("varo: " + invocation.file +
+               ": scripts uit andere bestanden (src) worden niet "
+               "geladen.");
+  }
+  const bool unattended = !invocation.screenshot.empty();
+  std::unique_ptr<tablaris::UnattendedWindows> closer;
+  if (unattended) closer = std::make_unique<tablaris::UnattendedWindows>(PrintError);
+  tablaris::ControlServer server(tablaris::ControlServer::DefaultFolder());
+  tablaris::PageHost host;
+  host.server = &server;
+  tablaris::PageWindow window(*page, invocation.file, std::move(host));
+  window.show();
+  QApplication::processEvents();
+  window.RunScripts();
+  if (unattended) return SaveScreenshot(window, invocation.screenshot);
+  return QApplication::exec();
+}
+
+int Run(const Invocation& invocation, int& argc, char** argv) {
+  QApplication app(argc, argv);
+  if (tablaris::IsPageFile(invocation.file)) return RunPage(invocation);
+  return RunTableau(invocation);
 }
 
 }  // namespace
@@ -64,8 +116,8 @@ int main(int argc, char** argv) {
       Print(stdout, std::string("varo (Tablaris) ") + tablaris::kVersion);
       return EXIT_SUCCESS;
     case Invocation::Action::kError:
-      Print(stderr, "varo: " + invocation.error);
-      Print(stderr, tablaris::kUsage);
+      PrintError("varo: " + invocation.error);
+      PrintError(tablaris::kUsage);
       return kExitUsage;
     case Invocation::Action::kRun:
       break;
@@ -73,10 +125,10 @@ int main(int argc, char** argv) {
   if (!invocation.screenshot.empty()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   } else if (!HasDisplay()) {
-    Print(stderr,
-          "varo: er is geen beeldscherm (DISPLAY en WAYLAND_DISPLAY zijn leeg).\n"
-          "Start varo in een grafische sessie, of schrijf het venster als afbeelding:\n"
-          "  varo --screenshot UIT.png [BESTAND.tbl]");
+    PrintError(
+        "varo: er is geen beeldscherm (DISPLAY en WAYLAND_DISPLAY zijn leeg).\n"
+        "Start varo in een grafische sessie, of schrijf het venster als afbeelding:\n"
+        "  varo --screenshot UIT.png [BESTAND.tbl | PAGINA.html]");
     return kExitUsage;
   }
   return Run(invocation, argc, argv);

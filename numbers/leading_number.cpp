@@ -39,18 +39,29 @@ int DigitValue(char c) {
   return 99;
 }
 
-// "&H1F", "&O17": the digits after the prefix in the given base.
-double RadixValue(std::string_view digits, int base) {
+// What the reading took from the start of a text: the value, how many characters, and
+// whether any of them was a digit.
+struct Prefix {
   double value = 0;
-  for (char c : digits) {
+  std::size_t length = 0;
+  bool hasDigits = false;
+};
+
+// "&H1F", "&O17": the digits after the prefix in the given base.
+Prefix RadixPrefix(std::string_view text, int base) {
+  constexpr std::size_t kPrefixLength = 2;
+  Prefix prefix{0, kPrefixLength, false};
+  for (char c : text.substr(kPrefixLength)) {
     const int digit = DigitValue(Upper(c));
     if (digit >= base) break;
-    value = value * base + digit;
+    prefix.value = prefix.value * base + digit;
+    ++prefix.length;
+    prefix.hasDigits = true;
   }
-  return value;
+  return prefix;
 }
 
-double DecimalPrefixValue(std::string_view text) {
+Prefix DecimalPrefix(std::string_view text) {
   std::size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
@@ -60,7 +71,7 @@ double DecimalPrefixValue(std::string_view text) {
     ++pos;
     literal.fractionDigits = TakeDigits(text, pos);
   }
-  if (literal.integerDigits.empty() && literal.fractionDigits.empty()) return 0;
+  if (literal.integerDigits.empty() && literal.fractionDigits.empty()) return {};
   if (pos < text.size() && (Upper(text[pos]) == 'E' || Upper(text[pos]) == 'D')) {
     std::size_t exponentPos = pos + 1;
     bool negativeExponent = false;
@@ -71,22 +82,33 @@ double DecimalPrefixValue(std::string_view text) {
     if (!digits.empty()) {
       literal.negativeExponent = negativeExponent;
       literal.exponentDigits = digits;
+      pos = exponentPos;
     }
   }
   const double value = DecimalValue(literal);
-  return negative ? -value : value;
+  return {negative ? -value : value, pos, true};
+}
+
+Prefix ReadPrefix(std::string_view kept) {
+  if (kept.size() >= 2 && kept[0] == '&') {
+    const char radix = Upper(kept[1]);
+    if (radix == 'H') return RadixPrefix(kept, 16);
+    if (radix == 'O') return RadixPrefix(kept, 8);
+  }
+  return DecimalPrefix(kept);
 }
 
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+  return ReadPrefix(WithoutIgnored(text)).value;
+}
+
+std::optional<double> WholeLeadingNumber(std::string_view text) {
   const std::string kept = WithoutIgnored(text);
-  if (kept.size() >= 2 && kept[0] == '&') {
-    const char radix = Upper(kept[1]);
-    if (radix == 'H') return RadixValue(std::string_view(kept).substr(2), 16);
-    if (radix == 'O') return RadixValue(std::string_view(kept).substr(2), 8);
-  }
-  return DecimalPrefixValue(kept);
+  const Prefix prefix = ReadPrefix(kept);
+  if (!prefix.hasDigits || prefix.length != kept.size()) return std::nullopt;
+  return prefix.value;
 }
 
 }  // namespace tablaris

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tablaris {
@@ -10,5 +11,10 @@ namespace tablaris {
 // No digits give 0. A decimal beyond the double range gives an infinity, which callers that
 // need a finite value must refuse.
 double LeadingNumber(std::string_view text);
+
+// The number when the leading-number reading takes the whole text, ignored characters aside
+// (" 3 ", "3.", "1E1", "&H10"); nullopt when something is left over or there is no digit
+// ("1,5", "3abc", "").
+std::optional<double> WholeLeadingNumber(std::string_view text);
 
 }  // namespace tablaris

@@ -390,11 +390,12 @@ void Desktop::StartWindowManager() {
   if (!managed) throw std::runtime_error("openbox did not start:\n" + Log("openbox"));
 }
 
-void Desktop::Launch(const std::vector<std::string>& arguments) {
+void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow& mainWindow) {
   std::vector<std::string> command{VARO_PATH};
   command.insert(command.end(), arguments.begin(), arguments.end());
   varo_ = Spawn(command);
-  const auto main = WaitForWindow(kMainTitle, kStartMilliseconds);
+  control_ = mainWindow.control;
+  const auto main = WaitForWindow(mainWindow.title, kStartMilliseconds);
   if (!main) throw std::runtime_error("varo's window did not come:\n" + Log("varo"));
   main_ = *main;
   // Painted and active: the strip turns teal on the first show.
@@ -487,6 +488,7 @@ void Desktop::Sync() const {
 }
 
 std::pair<int, int> Desktop::RootPixel(WindowId window, Place place) const {
+  if (window == main_) place = {place.x + control_.x, place.y + control_.y};
   int x = 0, y = 0;
   Window child = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), Pixels(place.x),
@@ -733,6 +735,13 @@ void DesktopTest::StartOnNewProblem(int decisionVariables, int rows) {
     throw std::runtime_error("cannot write " + path);
   }
   desktop_->Launch({path});
+}
+
+void DesktopTest::StartOnPage(const std::string& html, const MainWindow& main) {
+  desktop_ = std::make_unique<Desktop>();
+  const std::string path = desktop_->InFolder("les.html");
+  std::ofstream(path) << html;
+  desktop_->Launch({path}, main);
 }
 
 void DesktopTest::TearDown() {

@@ -126,12 +126,19 @@ void PrintTo(const Image& image, std::ostream* out);
 inline constexpr int kDeadlineMilliseconds = 5000;
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = kDeadlineMilliseconds);
 
+// Where varo's main window is found: its title, and where the control sits in it. Every place
+// of the main window is taken from the control's top left corner.
+struct MainWindow {
+  std::string title = kMainTitle;
+  Place control{0, 0};
+};
+
 // One desktop. The constructor starts X and the window manager, Launch starts varo and waits
 // until its window is shown and active; the destructor ends all three.
 class Desktop {
  public:
   Desktop();
-  void Launch(const std::vector<std::string>& varoArguments);
+  void Launch(const std::vector<std::string>& varoArguments, const MainWindow& main = {});
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -220,6 +227,7 @@ class Desktop {
   pid_t xvfb_ = -1, openbox_ = -1, varo_ = -1;
   _XDisplay* display_ = nullptr;
   WindowId main_ = 0;
+  Place control_{0, 0};
   std::string trouble_;
 };
 
@@ -230,6 +238,8 @@ class DesktopTest : public ::testing::Test {
   void Start(const std::vector<std::string>& varoArguments = {});
   // varo on a new problem of that size in fill-in mode, written by the program's own writer.
   void StartOnNewProblem(int decisionVariables, int rows);
+  // varo on a lesson page of that text, written into the desktop's folder as les.html.
+  void StartOnPage(const std::string& html, const MainWindow& main);
   void TearDown() override;
   Desktop& desktop() { return *desktop_; }
 

@@ -52,6 +52,18 @@ TEST(TableauModel, ColumnsAreClassifiedInTheirFixedOrder) {
   EXPECT_EQ(mixed.ClassifyColumn(4).kind, ColumnKind::kSurplus);
   EXPECT_EQ(mixed.ClassifyColumn(7).kind, ColumnKind::kArtificialGreater);
   EXPECT_EQ(mixed.ClassifyColumn(8).kind, ColumnKind::kArtificialEqual);
+
+  // A file or a script may leave the surplus count apart from the >= rows: the blocks follow
+  // the counts that make up NrKolommen, so every column still has one kind.
+  Tableau unmatched = mixed;
+  unmatched.NrSurplusVar = 1;
+  EXPECT_EQ(unmatched.NrKolommen(), 7);
+  EXPECT_EQ(ColumnNames(unmatched),
+            (std::vector<std::string>{"-", "x1", "x2", "x3", "s1", "q1", "r1", "r2", "-"}));
+  unmatched.NrSurplusVar = 4;
+  unmatched.NrKunstmatigeVar = 2;
+  EXPECT_EQ(ColumnNames(unmatched), (std::vector<std::string>{"-", "x1", "x2", "x3", "s1", "s2",
+                                                              "s3", "s4", "q1", "q2", "-"}));
 }
 
 TEST(TableauModel, OneSharedModelPerThread) {

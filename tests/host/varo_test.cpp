@@ -101,6 +101,7 @@ TEST(Varo, HelpAndBadOptions) {
   const Outcome help = Varo({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--screenshot UIT.png"), std::string::npos);
+  EXPECT_NE(help.out.find("varo PAGINA.html"), std::string::npos);
   const Outcome bad = Varo({"--frobnicate"});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.err.find("Onbekende optie: --frobnicate"), std::string::npos);
@@ -156,6 +157,60 @@ TEST(Varo, AScreenshotItCannotWriteFails) {
   const Outcome unwritable = Varo({"--screenshot", dir.filePath("geen/map/uit.png")});
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_NE(unwritable.err.find("schermafdruk"), std::string::npos);
+}
+
+TEST(Varo, EveryExampleLessonRendersWithoutAWord) {
+  QTemporaryDir dir;
+  for (const char* page : {"les1-werkvoorbeeld.html", "les2-big-m.html", "les3-oefenen.html"}) {
+    SCOPED_TRACE(page);
+    const QString png = dir.filePath("les.png");
+    const Outcome run = Varo({"--screenshot", png, QString(EXAMPLES_DIR "/") + page});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("varo:"), std::string::npos) << run.err;
+    const QImage picture(png);
+    EXPECT_GT(picture.height(), 296) << "the text around the control";
+    // The control's header strip, active from its first show, somewhere down the page.
+    int strip = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      if (QColor(picture.pixel(picture.width() / 2, y)) == QColor(0, 192, 192)) ++strip;
+    }
+    EXPECT_GT(strip, 10);
+    QFile::remove(png);
+  }
+}
+
+TEST(Varo, AScreenshotOfAPageRunsItsScriptsAndWaitsForNoOne) {
+  QTemporaryDir dir;
+  const QString page = Written(dir, "les.html", R"(<title>Proef</title>
+<object id="Varo1" classid="clsid:f2db9d0c-b870-4387-bbe9-8005bbc4753c"></object>
+<script>
+console.log("een", 2);
+Varo1.ShowAboutBox();
+Varo1.ShowfrmPivotelement();
+nietBestaand();
+</script>
+<script>
+console.log("drie");
+window.close();
+</script>
+<script>console.log("niet meer");</script>)");
+  const QString png = dir.filePath("les.png");
+  const Outcome run = Varo({"--screenshot", png, page});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "een 2\ndrie\n");
+  // Each modal window says what it shows, and closes as its OK button would.
+  EXPECT_NE(run.err.find("varo: Over Tablaris: Tablaris Versie "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("varo: Pivot-element: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(":7: ReferenceError: nietBestaand is not defined"), std::string::npos)
+      << run.err;
+  EXPECT_TRUE(QImage(png).height() > 296) << "written also after window.close()";
+}
+
+TEST(Varo, APageItCannotReadFails) {
+  QTemporaryDir dir;
+  const Outcome run = Varo({"--screenshot", dir.filePath("uit.png"), dir.filePath("weg.html")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("weg.html kan niet worden gelezen"), std::string::npos) << run.err;
 }
 
 // The window as varo starts it on screen, in this process on the offscreen platform.

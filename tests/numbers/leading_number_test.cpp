@@ -23,6 +23,33 @@ TEST(LeadingNumber, ReadsTheLongestNumberPrefix) {
   }
 }
 
+TEST(LeadingNumber, AWholeNumberIsOneTheReadingTakesEntirely) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {" 3 ", 3},
+      {"+3", 3},
+      {"3.", 3},
+      {"1E1", 10},
+      {"&H10", 16},
+      {"&o7", 7},
+      {"-2.5", -2.5},
+      {"\t4\n", 4},
+      {"1,5", std::nullopt},
+      {"3abc", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {".", std::nullopt},
+      {"+", std::nullopt},
+      {"1E", std::nullopt},
+      {"&H", std::nullopt},
+      {"&H1G", std::nullopt},
+      {"1.2.3", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(WholeLeadingNumber(text), value);
+  }
+}
+
 TEST(LeadingNumber, OverflowGivesAnInfinityForTheCallerToRefuse) {
   EXPECT_EQ(LeadingNumber("1E999"), HUGE_VAL);
   EXPECT_EQ(LeadingNumber("-1E999"), -HUGE_VAL);

@@ -1,0 +1,115 @@
+#include "control/dispatch.h"
+
+#include "control/varoctrl.h"
+#include "engine/common_steps.h"
+#include "engine/control_lifecycle.h"
+#include "engine/count_bounds.h"
+#include "engine/problem_setup.h"
+#include "engine/tableau_file.h"
+#include "numbers/number_text.h"
+
+namespace tablaris {
+namespace {
+
+DispatchError FileError(const FileResult& result) {
+  if (result.status == FileResult::Status::kFailed) return result.description;
+  return std::nullopt;
+}
+
+// A count is stored alone: the tableau follows it at the next show.
+DispatchError SetCount(std::int16_t& count, std::int16_t value) {
+  if (auto problem = SingleCountProblem(value)) return problem;
+  count = value;
+  return std::nullopt;
+}
+
+void SetText(EngineContext& context, ParameterText which, const std::string& text) {
+  ApplyParameterText(context.tableau, context.control, which, text);
+  Redraw(context);
+}
+
+}  // namespace
+
+void VaroctrlDispatch::ShowAboutBox() {
+  control_.ShowAboutBox();
+}
+
+void VaroctrlDispatch::ShowfrmMelding() {
+  control_.ShowfrmMelding();
+}
+
+void VaroctrlDispatch::ShowfrmFoutmelding() {
+  control_.ShowfrmFoutmelding();
+}
+
+void VaroctrlDispatch::ShowfrmPivotelement() {
+  control_.ShowfrmPivotelement();
+}
+
+DispatchError VaroctrlDispatch::InitTableau() {
+  if (auto problem = CountsProblem(control_.Model())) return problem;
+  tablaris::InitTableau(control_.Model());
+  return std::nullopt;
+}
+
+DispatchError VaroctrlDispatch::SchrijfTableau(std::string& strFile) {
+  return FileError(tablaris::SchrijfTableau(control_.Model(), strFile));
+}
+
+DispatchError VaroctrlDispatch::LeesTableau(std::string& strFile) {
+  return FileError(tablaris::LeesTableau(control_.Model(), strFile));
+}
+
+void VaroctrlDispatch::strSoortGetal(bool& blnBRK, double& dblX, std::string& strX) {
+  tablaris::strSoortGetal(blnBRK ? kTrue : kFalse, dblX, strX);
+}
+
+DispatchError VaroctrlDispatch::prmNrBeslisVar(std::int16_t value) {
+  return SetCount(control_.Model().NrBeslisVar, value);
+}
+
+DispatchError VaroctrlDispatch::prmNrKleinerGelijkVglen(std::int16_t value) {
+  return SetCount(control_.Model().NrKleinerGelijkVglen, value);
+}
+
+DispatchError VaroctrlDispatch::prmNrGroterGelijkVglen(std::int16_t value) {
+  return SetCount(control_.Model().NrGroterGelijkVglen, value);
+}
+
+DispatchError VaroctrlDispatch::prmNrGelijkVglen(std::int16_t value) {
+  return SetCount(control_.Model().NrGelijkVglen, value);
+}
+
+void VaroctrlDispatch::prmBigM(std::int16_t value) {
+  control_.Model().BigM = value;
+}
+
+DispatchError VaroctrlDispatch::prmShow(bool value) {
+  if (!value) return std::nullopt;
+  if (auto problem = CountsProblemOnceDerived(control_.Model())) return problem;
+  InitialiseControl(control_.Context());
+  ShowControl(control_.Context());
+  return std::nullopt;
+}
+
+void VaroctrlDispatch::prmDLfunctie(const std::string& text) {
+  SetText(control_.Context(), ParameterText::kDLfunctie, text);
+}
+
+void VaroctrlDispatch::prmKleinerGelijkVglen(const std::string& text) {
+  SetText(control_.Context(), ParameterText::kKleinerGelijkVglen, text);
+}
+
+void VaroctrlDispatch::prmGroterGelijkVglen(const std::string& text) {
+  SetText(control_.Context(), ParameterText::kGroterGelijkVglen, text);
+}
+
+void VaroctrlDispatch::prmGelijkVglen(const std::string& text) {
+  SetText(control_.Context(), ParameterText::kGelijkVglen, text);
+}
+
+void VaroctrlDispatch::prmRL(const std::string& text) {
+  SetText(control_.Context(), ParameterText::kRL, text);
+}
+
+}  // namespace tablaris

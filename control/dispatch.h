@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tablaris {
+
+class Varoctrl;
+
+// A call that failed, described in Dutch for the caller (a page script throws it); nullopt
+// when the call did what it was asked.
+using DispatchError = std::optional<std::string>;
+
+// The scripting interface of one control, in the order of its interface. Properties can only
+// be set. By-reference arguments are references. File names are used as given: a container
+// that lets untrusted scripts call these restricts them first. A redraw, where a call makes
+// one, reaches every control of the thread, since they all show the one tableau.
+class VaroctrlDispatch {
+ public:
+  explicit VaroctrlDispatch(Varoctrl& control) : control_(control) {}
+
+  void ShowAboutBox();
+  void ShowfrmMelding();
+  void ShowfrmFoutmelding();
+  void ShowfrmPivotelement();
+  // Refused, with the tableau as it was, when the counts as they stand do not fit it.
+  DispatchError InitTableau();
+  DispatchError SchrijfTableau(std::string& strFile);
+  DispatchError LeesTableau(std::string& strFile);
+  void strSoortGetal(bool& blnBRK, double& dblX, std::string& strX);
+
+  // Each count alone must lie in 0..10; a refused value leaves the previous one.
+  DispatchError prmNrBeslisVar(std::int16_t value);
+  DispatchError prmNrKleinerGelijkVglen(std::int16_t value);
+  DispatchError prmNrGroterGelijkVglen(std::int16_t value);
+  DispatchError prmNrGelijkVglen(std::int16_t value);
+  void prmBigM(std::int16_t value);
+  // True: initialise and show; refused, with the model as it was, when the counts together
+  // need more rows or columns than the tableau has.
+  DispatchError prmShow(bool value);
+  void prmDLfunctie(const std::string& text);
+  void prmKleinerGelijkVglen(const std::string& text);
+  void prmGroterGelijkVglen(const std::string& text);
+  void prmGelijkVglen(const std::string& text);
+  void prmRL(const std::string& text);
+
+ private:
+  Varoctrl& control_;
+};
+
+}  // namespace tablaris

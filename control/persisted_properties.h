@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/property_bag.h"
+
+namespace tablaris {
+
+class Varoctrl;
+
+// Reads a container's bag into the control, as ReadPropertyBag says, and redraws every
+// control of the thread.
+std::optional<PropertyError> ReadProperties(Varoctrl& control, const PropertyBag& bag);
+
+}  // namespace tablaris

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/tableau.h"
+
+namespace tablaris {
+
+// The most decision variables, and the most rows of one kind, a problem can have.
+constexpr int kMaxCountOfAKind = 10;
+
+// Why one count set on its own is refused, in Dutch; nothing when it lies in
+// 0..kMaxCountOfAKind.
+std::optional<std::string> SingleCountProblem(int value);
+
+// Why the counts would not fit the arrays once the slack and artificial counts are derived
+// from them, in Dutch; nothing when they fit. The surplus count is taken as it stands.
+std::optional<std::string> CountsProblem(const Tableau& t);
+// The same with the surplus count derived too, as the initialise step will.
+std::optional<std::string> CountsProblemOnceDerived(const Tableau& t);
+
+}  // namespace tablaris

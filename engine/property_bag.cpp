@@ -1,0 +1,149 @@
+#include "engine/property_bag.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/common_steps.h"
+#include "engine/count_bounds.h"
+#include "engine/problem_setup.h"
+#include "numbers/leading_number.h"
+
+namespace tablaris {
+namespace {
+
+enum class Count { kBeslis, kKleinerGelijk, kGroterGelijk, kGelijk, kBigM };
+
+struct CountKey {
+  const char* key;
+  const char* defaultValue;
+  Count count;
+};
+
+// In reading order.
+constexpr CountKey kCountKeys[] = {
+    {"prmNrBeslisVar", "2", Count::kBeslis},
+    {"prmNrKleinerGelijkVglen", "2", Count::kKleinerGelijk},
+    {"prmNrGroterGelijkVglen", "0", Count::kGroterGelijk},
+    {"prmNrGelijkVglen", "0", Count::kGelijk},
+    {"prmBigM", " 100", Count::kBigM},
+};
+
+struct TextKey {
+  const char* key;
+  const char* defaultValue;
+  ParameterText text;
+};
+
+constexpr TextKey kTextKeys[] = {
+    {"prmSTR_DLfunctie", " 0, 0", ParameterText::kDLfunctie},
+    {"prmSTR_KleinerGelijkVglen", " 0, 0, 0, 0", ParameterText::kKleinerGelijkVglen},
+    {"prmSTR_GroterGelijkVglen", "", ParameterText::kGroterGelijkVglen},
+    {"prmSTR_GelijkVglen", "", ParameterText::kGelijkVglen},
+    {"prmSTR_RL", " 0, 0", ParameterText::kRL},
+};
+
+std::string ValueOf(const PropertyBag& bag, const char* key, const char* defaultValue) {
+  for (const auto& [name, value] : bag) {
+    if (name == key) return value;
+  }
+  return defaultValue;
+}
+
+struct Conversion {
+  std::int16_t value = 0;
+  std::optional<std::string> problem;
+};
+
+// Numeric text rounded to the nearest whole number, halves to the even neighbour, within
+// 16 bits; the four counts also within 0..kMaxCountOfAKind.
+Conversion Convert(const std::string& text, Count count) {
+  const std::optional<double> number = WholeLeadingNumber(text);
+  if (!number) return {0, "dat is geen getal."};
+  const double rounded = std::nearbyint(*number);
+  if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+        rounded <= std::numeric_limits<std::int16_t>::max())) {
+    return {0, "dat getal past niet in 16 bits."};
+  }
+  const auto value = static_cast<std::int16_t>(rounded);
+  if (count != Count::kBigM) {
+    if (auto problem = SingleCountProblem(value)) return {0, std::move(problem)};
+  }
+  return {value, std::nullopt};
+}
+
+// The count and the derived counts that follow it.
+void Store(Tableau& t, Count count, std::int16_t value) {
+  switch (count) {
+    case Count::kBeslis:
+      t.NrBeslisVar = value;
+      break;
+    case Count::kKleinerGelijk:
+      t.NrKleinerGelijkVglen = t.NrSlackVar = value;
+      break;
+    case Count::kGroterGelijk:
+      t.NrGroterGelijkVglen = t.NrSurplusVar = value;
+      break;
+    case Count::kGelijk:
+      t.NrGelijkVglen = value;
+      t.NrKunstmatigeVar = static_cast<std::int16_t>(t.NrGroterGelijkVglen + value);
+      break;
+    case Count::kBigM:
+      t.BigM = value;
+      break;
+  }
+}
+
+struct Counts {
+  std::int16_t values[7];
+};
+
+Counts SaveCounts(const Tableau& t) {
+  return {{t.NrBeslisVar, t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen,
+           t.NrSlackVar, t.NrSurplusVar, t.NrKunstmatigeVar}};
+}
+
+void RestoreCounts(Tableau& t, const Counts& saved) {
+  std::int16_t* counts[] = {&t.NrBeslisVar,     &t.NrKleinerGelijkVglen, &t.NrGroterGelijkVglen,
+                            &t.NrGelijkVglen,   &t.NrSlackVar,           &t.NrSurplusVar,
+                            &t.NrKunstmatigeVar};
+  for (int i = 0; i < 7; ++i)
+    *counts[i] = saved.values[i];
+}
+
+std::optional<PropertyError> ReadCounts(Tableau& t, const PropertyBag& bag) {
+  for (const CountKey& key : kCountKeys) {
+    const std::string value = ValueOf(bag, key.key, key.defaultValue);
+    const Conversion conversion = Convert(value, key.count);
+    if (conversion.problem) {
+      return PropertyError{key.key, value,
+                           "De parameter \"" + std::string(key.key) + "\" heeft de waarde \"" +
+                               value + "\": " + *conversion.problem};
+    }
+    Store(t, key.count, conversion.value);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const PropertyBag& bag) {
+  Tableau& t = context.tableau;
+  const Counts before = SaveCounts(t);
+  std::optional<PropertyError> error = ReadCounts(t, bag);
+  if (const auto problem = CountsProblem(t)) {
+    RestoreCounts(t, before);
+    if (error) return error;
+    return PropertyError{"", "", "De parameters passen niet samen: " + *problem};
+  }
+  InitTableau(t);
+  if (!error) {
+    for (const TextKey& key : kTextKeys) {
+      ApplyParameterText(t, context.control, key.text, ValueOf(bag, key.key, key.defaultValue));
+    }
+  }
+  Redraw(context);
+  return error;
+}
+
+}  // namespace tablaris

@@ -1,0 +1,308 @@
+#include "host/page.h"
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace tablaris {
+
+namespace {
+
+// The elements whose meaning the labels keep; every other element gives only its text.
+constexpr GumboTag kKeptTags[] = {
+    GUMBO_TAG_H1, GUMBO_TAG_H2,     GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5,  GUMBO_TAG_H6,
+    GUMBO_TAG_P,  GUMBO_TAG_DIV,    GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_LI,  GUMBO_TAG_B,
+    GUMBO_TAG_I,  GUMBO_TAG_STRONG, GUMBO_TAG_EM, GUMBO_TAG_U,  GUMBO_TAG_SUB, GUMBO_TAG_SUP,
+};
+
+// Elements that show nothing in a page.
+constexpr GumboTag kSilentTags[] = {GUMBO_TAG_STYLE, GUMBO_TAG_TEMPLATE, GUMBO_TAG_NOSCRIPT,
+                                    GUMBO_TAG_TITLE};
+
+// The script types a browser runs as classic scripts; no type is one of them.
+constexpr std::string_view kScriptTypes[] = {"", "text/javascript", "application/javascript",
+                                             "text/ecmascript", "application/ecmascript"};
+
+constexpr std::string_view kClassIdScheme = "clsid:";
+constexpr std::string_view kPageExtensions[] = {".html", ".htm"};
+
+template <std::size_t N>
+bool OneOf(GumboTag tag, const GumboTag (&tags)[N]) {
+  return std::find(std::begin(tags), std::end(tags), tag) != std::end(tags);
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Runs of blanks as one blank, none at the ends, as a browser shows a caption.
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  bool blank = false;
+  for (char c : Trimmed(text)) {
+    if (IsBlank(c)) {
+      blank = true;
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+std::string StartTag(GumboTag tag) {
+  return std::string("<") + gumbo_normalized_tagname(tag) + ">";
+}
+
+std::string EndTag(GumboTag tag) {
+  return std::string("</") + gumbo_normalized_tagname(tag) + ">";
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+const char* Attribute(const GumboElement& element, const char* name) {
+  const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+  return attribute ? attribute->value : nullptr;
+}
+
+std::string AttributeText(const GumboElement& element, const char* name) {
+  const char* value = Attribute(element, name);
+  return value ? value : "";
+}
+
+bool IsText(const GumboNode& node) {
+  return node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
+         node.type == GUMBO_NODE_CDATA;
+}
+
+// Elements and the document both hold their children so.
+template <typename Parent, typename Visit>
+void ForEachChild(const Parent& parent, Visit visit) {
+  for (unsigned i = 0; i < parent.children.length; ++i) {
+    visit(*static_cast<const GumboNode*>(parent.children.data[i]));
+  }
+}
+
+// All the text inside a node, in order.
+std::string TextContent(const GumboNode& node) {
+  if (IsText(node)) return node.v.text.text;
+  std::string text;
+  if (node.type == GUMBO_NODE_ELEMENT) {
+    ForEachChild(node.v.element, [&](const GumboNode& child) { text += TextContent(child); });
+  }
+  return text;
+}
+
+std::string ClassId(const GumboElement& element) {
+  std::string classId = Trimmed(AttributeText(element, "classid"));
+  if (Lower(classId.substr(0, kClassIdScheme.size())) == kClassIdScheme) {
+    classId = Trimmed(std::string_view(classId).substr(kClassIdScheme.size()));
+  }
+  return classId;
+}
+
+// A size attribute in pixels ("300" or "300px"); 0 for anything else.
+int Pixels(const GumboElement& element, const char* name) {
+  const std::string text = Trimmed(AttributeText(element, name));
+  std::size_t digits = 0;
+  while (digits < text.size() && digits < 5 &&
+         std::isdigit(static_cast<unsigned char>(text[digits]))) {
+    ++digits;
+  }
+  const std::string unit = text.substr(digits);
+  if (digits == 0 || (!unit.empty() && Lower(unit) != "px")) return 0;
+  return std::stoi(text.substr(0, digits));
+}
+
+PageObject ReadObject(const GumboNode& node) {
+  const GumboElement& element = node.v.element;
+  PageObject object{AttributeText(element, "id"),
+                    ClassId(element),
+                    {},
+                    Pixels(element, "width"),
+                    Pixels(element, "height"),
+                    static_cast<int>(element.start_pos.line)};
+  // Only the object's own parameters, as a browser hands them over.
+  ForEachChild(element, [&](const GumboNode& child) {
+    if (child.type != GUMBO_NODE_ELEMENT || child.v.element.tag != GUMBO_TAG_PARAM) return;
+    const char* name = Attribute(child.v.element, "name");
+    if (name) object.params.emplace_back(name, AttributeText(child.v.element, "value"));
+  });
+  return object;
+}
+
+PageButton ReadButton(const GumboNode& node) {
+  const GumboElement& element = node.v.element;
+  const GumboAttribute* onclick = gumbo_get_attribute(&element.attributes, "onclick");
+  return {Collapsed(TextContent(node)), onclick ? onclick->value : "",
+          static_cast<int>(onclick ? onclick->value_start.line : element.start_pos.line)};
+}
+
+class PageReader {
+ public:
+  Page Read(const GumboNode& root) {
+    Walk(root);
+    EndText();
+    return std::move(page_);
+  }
+
+ private:
+  void Walk(const GumboNode& node) {
+    if (IsText(node)) {
+      AddText(node.v.text.text);
+    } else if (node.type == GUMBO_NODE_ELEMENT) {
+      WalkElement(node);
+    } else if (node.type == GUMBO_NODE_DOCUMENT) {
+      ForEachChild(node.v.document, [&](const GumboNode& child) { Walk(child); });
+    }
+  }
+
+  void WalkElement(const GumboNode& node) {
+    const GumboElement& element = node.v.element;
+    const GumboTag tag = element.tag;
+    if (tag == GUMBO_TAG_TITLE && page_.title.empty()) page_.title = Collapsed(TextContent(node));
+    if (tag == GUMBO_TAG_SCRIPT) return AddScript(element);
+    if (tag == GUMBO_TAG_OBJECT) return AddBlock(ReadObject(node));
+    if (tag == GUMBO_TAG_BUTTON) return AddBlock(ReadButton(node));
+    if (tag == GUMBO_TAG_BR) {
+      html_ += "<br>";
+      visible_ = true;
+      return;
+    }
+    if (tag == GUMBO_TAG_HEAD) {
+      // Its title and scripts count; nothing in it shows.
+      ForEachChild(element, [&](const GumboNode& child) {
+        if (child.type == GUMBO_NODE_ELEMENT) WalkElement(child);
+      });
+      return;
+    }
+    if (OneOf(tag, kSilentTags)) return;
+    const bool kept = OneOf(tag, kKeptTags);
+    if (kept) Open(tag);
+    ForEachChild(element, [&](const GumboNode& child) { Walk(child); });
+    if (kept) Close();
+  }
+
+  void AddScript(const GumboElement& element) {
+    if (Attribute(element, "src")) {
+      ++page_.externalScripts;
+      return;
+    }
+    const std::string type = Lower(Trimmed(AttributeText(element, "type")));
+    if (std::find(std::begin(kScriptTypes), std::end(kScriptTypes), type) ==
+        std::end(kScriptTypes)) {
+      return;
+    }
+    PageScript script{"", static_cast<int>(element.start_pos.line)};
+    bool first = true;
+    ForEachChild(element, [&](const GumboNode& child) {
+      if (!IsText(child)) return;
+      if (first) script.line = static_cast<int>(child.v.text.start_pos.line);
+      first = false;
+      script.code += child.v.text.text;
+    });
+    page_.scripts.push_back(std::move(script));
+  }
+
+  void AddText(std::string_view text) {
+    html_ += Escaped(text);
+    if (!Trimmed(text).empty()) visible_ = true;
+  }
+
+  void Open(GumboTag tag) {
+    html_ += StartTag(tag);
+    open_.push_back(tag);
+  }
+
+  void Close() {
+    html_ += EndTag(open_.back());
+    open_.pop_back();
+  }
+
+  // The text so far becomes a block of its own, with the elements still open closed at its
+  // end and opened again for the text that follows.
+  void EndText() {
+    std::string closing;
+    for (auto tag = open_.rbegin(); tag != open_.rend(); ++tag)
+      closing += EndTag(*tag);
+    if (visible_) page_.blocks.push_back(PageText{html_ + closing});
+    html_.clear();
+    visible_ = false;
+    for (GumboTag tag : open_)
+      html_ += StartTag(tag);
+  }
+
+  void AddBlock(PageBlock block) {
+    EndText();
+    page_.blocks.push_back(std::move(block));
+  }
+
+  Page page_;
+  std::string html_;
+  bool visible_ = false;  // whether html_ holds anything a reader sees
+  std::vector<GumboTag> open_;
+};
+
+}  // namespace
+
+Page ParsePage(std::string_view html) {
+  std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
+      gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()),
+      [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
+  return PageReader().Read(*output->document);
+}
+
+std::optional<Page> ReadPage(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  const std::string html{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return std::nullopt;
+  return ParsePage(html);
+}
+
+bool IsPageFile(const std::string& path) {
+  const std::string lower = Lower(path);
+  return std::any_of(std::begin(kPageExtensions), std::end(kPageExtensions), [&](auto ext) {
+    return lower.size() > ext.size() &&
+           lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0;
+  });
+}
+
+}  // namespace tablaris

@@ -1,0 +1,162 @@
+#include "host/page_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "control/control_factory.h"
+#include "control/object_safety.h"
+#include "control/persisted_properties.h"
+#include "control/varoctrl.h"
+#include "host/control_server.h"
+#include "host/safety_query.h"
+
+namespace tablaris {
+
+namespace {
+
+constexpr char kUntitled[] = "Tablaris";
+// The page is one column as wide as the control, so its text lines up with it.
+constexpr int kColumnWidth = 600;
+constexpr int kMargin = 12;
+constexpr int kSpacing = 8;
+// The size of a box for an object that names no size.
+constexpr int kMissingWidth = 600;
+constexpr int kMissingHeight = 296;
+const QColor kMissingGrey{192, 192, 192};
+const QColor kNoteRed{176, 0, 0};
+
+constexpr char kNotSafeForData[] =
+    "Het object is niet veilig voor de gegevens van deze pagina: de parameters zijn niet "
+    "gelezen.";
+constexpr char kNotSafeForScripts[] =
+    "Het object is niet veilig voor scripts: de scripts van deze pagina kunnen het niet "
+    "gebruiken.";
+
+// The key and value that stopped the reading; counts that fit alone but not together have
+// no key of their own.
+std::string PropertyErrorText(const PropertyError& error) {
+  if (error.key.empty()) return error.description;
+  return "Fout in de parameter \"" + error.key + "\" met de waarde \"" + error.value +
+         "\": " + error.description;
+}
+
+IObjectSafety& OwnSafety(ControlFactory& factory) {
+  return factory.Safety();
+}
+
+}  // namespace
+
+PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost host)
+    : pageScripts_(page.scripts),
+      host_(std::move(host)),
+      scripts_(pagePath, host_.output, host_.scriptLimit) {
+  if (!host_.safety) host_.safety = OwnSafety;
+  setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout_->setSpacing(kSpacing);
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  for (const PageBlock& block : page.blocks) {
+    std::visit([this](const auto& b) { Add(b); }, block);
+  }
+  connect(&scripts_, &PageScripts::closeRequested, this, [this] {
+    closing_ = true;
+    // After the code that asked has run to its end.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  });
+}
+
+void PageWindow::Add(const PageText& text) {
+  buttonRow_ = nullptr;
+  auto* label = new QLabel(QString::fromStdString(text.html), this);
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  label->setFixedWidth(kColumnWidth);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout_->addWidget(label);
+}
+
+void PageWindow::Add(const PageButton& button) {
+  if (!buttonRow_) {
+    buttonRow_ = new QHBoxLayout;
+    layout_->addLayout(buttonRow_);
+    buttonRow_->addStretch();
+  }
+  auto* push = new QPushButton(QString::fromStdString(button.caption), this);
+  // Before the stretch, so the row fills from the left.
+  buttonRow_->insertWidget(buttonRow_->count() - 1, push);
+  connect(push, &QPushButton::clicked, this, [this, code = button.onclick, line = button.line] {
+    if (!code.empty()) scripts_.RunHandler(code, line);
+  });
+}
+
+void PageWindow::Add(const PageObject& object) {
+  buttonRow_ = nullptr;
+  if (!host_.server || !host_.server->Serves(object.classId)) {
+    return AddMissing(object, "");
+  }
+  ControlFactory* factory = host_.server->Factory();
+  if (!factory) return AddMissing(object, host_.server->Problem());
+  AddControl(object, *factory);
+}
+
+// Create (which initialises), read the parameters, and show with the window: the order of a
+// control's start. The container asks first whether the control is safe for each use.
+void PageWindow::AddControl(const PageObject& object, ControlFactory& factory) {
+  Varoctrl* control = factory.CreateControl(this);
+  controls_.push_back(control);
+  layout_->addWidget(control);
+  IObjectSafety& safety = host_.safety(factory);
+  if (IsSafeFor(safety, kIID_IPersistPropertyBag, kSafeForUntrustedData)) {
+    if (const auto error = ReadProperties(*control, object.params)) {
+      AddNote(PropertyErrorText(*error));
+    }
+  } else {
+    AddNote(kNotSafeForData);
+  }
+  if (IsSafeFor(safety, kIID_IDispatch, kSafeForUntrustedCaller)) {
+    scripts_.AddControl(object.id, *control);
+  } else {
+    AddNote(kNotSafeForScripts);
+  }
+}
+
+// As a browser shows an object whose class it does not have.
+void PageWindow::AddMissing(const PageObject& object, const std::string& why) {
+  auto* box = new QLabel(QString::fromStdString("clsid:\n" + object.classId), this);
+  box->setObjectName("missingObject");
+  box->setAlignment(Qt::AlignCenter);
+  // The object's size, but never smaller than its text.
+  const QSize text = box->sizeHint() + QSize(2 * kMargin, 2 * kMargin);
+  box->setFixedSize(std::max(object.width > 0 ? object.width : kMissingWidth, text.width()),
+                    std::max(object.height > 0 ? object.height : kMissingHeight, text.height()));
+  box->setAutoFillBackground(true);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Window, kMissingGrey);
+  box->setPalette(palette);
+  layout_->addWidget(box);
+  if (!why.empty()) AddNote(why);
+}
+
+void PageWindow::AddNote(const std::string& text) {
+  auto* note = new QLabel(QString::fromStdString(text), this);
+  note->setObjectName("pageNote");
+  note->setWordWrap(true);
+  note->setFixedWidth(kColumnWidth);
+  QPalette palette = note->palette();
+  palette.setColor(QPalette::WindowText, kNoteRed);
+  note->setPalette(palette);
+  layout_->addWidget(note);
+}
+
+void PageWindow::RunScripts() {
+  for (const PageScript& script : pageScripts_) {
+    if (closing_) return;
+    scripts_.RunScript(script.code, script.line);
+  }
+}
+
+}  // namespace tablaris

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/page.h"
+#include "host/page_scripts.h"
+
+class QBoxLayout;
+class QHBoxLayout;
+
+namespace tablaris {
+
+class ControlFactory;
+class ControlServer;
+class IObjectSafety;
+class Varoctrl;
+
+// What the container of a page takes from outside: the control's server, whom it asks
+// whether a control is safe (the control itself unless a test puts another here), and where
+// the page's code writes.
+struct PageHost {
+  ControlServer* server = nullptr;
+  std::function<IObjectSafety&(ControlFactory&)> safety;
+  ScriptOutput output = ScriptOutput::Standard();
+  std::chrono::milliseconds scriptLimit = kScriptTimeLimit;
+};
+
+// A lesson page in a window: its text around its objects in document order, each object of
+// the control's class id a control that has been initialised and has read its parameters,
+// any other a grey box. The controls are shown with the window; then RunScripts.
+class PageWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  PageWindow(const Page& page, const std::string& pagePath, PageHost host);
+
+  // The page's scripts, in document order, once every object has been shown.
+  void RunScripts();
+
+  const std::vector<Varoctrl*>& Controls() const { return controls_; }
+  PageScripts& Scripts() { return scripts_; }
+
+ private:
+  void Add(const PageText& text);
+  void Add(const PageObject& object);
+  void Add(const PageButton& button);
+  void AddControl(const PageObject& object, ControlFactory& factory);
+  void AddMissing(const PageObject& object, const std::string& why);
+  void AddNote(const std::string& text);
+
+  const std::vector<PageScript> pageScripts_;
+  PageHost host_;
+  PageScripts scripts_;
+  QBoxLayout* layout_ = nullptr;
+  QHBoxLayout* buttonRow_ = nullptr;  // the row the next button joins, when the last block was one
+  std::vector<Varoctrl*> controls_;
+  bool closing_ = false;
+};
+
+}  // namespace tablaris

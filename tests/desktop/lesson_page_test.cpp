@@ -1,0 +1,52 @@
+// A learner's path through a lesson page: open it, work its problem, press a button of the
+// page.
+#include <fstream>
+
+#include "engine/tableau_file.h"
+#include "tests/desktop/x_desktop.h"
+
+namespace tablaris::desktop {
+namespace {
+
+using LessonPage = DesktopTest;
+
+// The page's margin, 12 pixels, puts the control at its top left corner so.
+constexpr Place kPageControl{180, 180};
+// The first button of the row under the control: the control's height and the page's spacing
+// of 8 pixels down.
+constexpr Place kFirstPageButton{450, 4440 + 120 + 225};
+
+const char kPage[] = R"html(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Les 1</title></head><body>
+<object id="Varo1" classid="clsid:F2DB9D0C-B870-4387-BBE9-8005BBC4753C">
+  <param name="prmSTR_DLfunctie" value=" -3, -2">
+  <param name="prmSTR_KleinerGelijkVglen" value=" 1, 1, 1, 3">
+  <param name="prmSTR_RL" value=" 4, 6">
+</object>
+<p><button onclick="Varo1.SchrijfTableau('werk.tbl'); console.log('bewaard')">Opslaan</button></p>
+</body></html>)html";
+
+TEST_F(LessonPage, TheLearnerSweepsThePagesProblemAndSavesItWithThePagesButton) {
+  StartOnPage(kPage, {"Les 1", kPageControl});
+  Desktop& d = desktop();
+  // Column 1 with row 1, as the dialog proposes: the optimum of the page's problem.
+  ASSERT_TRUE(d.PopUp(at::kBewerken)) << d.Describe();
+  d.Key("v");
+  const auto dialog = d.WaitForWindow(kVegenTitle);
+  ASSERT_TRUE(dialog) << d.Describe();
+  d.Click(*dialog, at::kColumnOk);
+  ASSERT_TRUE(d.WaitUntilClosed(kVegenTitle)) << d.Describe();
+
+  d.Click(kFirstPageButton);
+  const std::string saved = d.InFolder("werk.tbl");
+  ASSERT_TRUE(WaitUntil([&] { return d.Log("varo").find("bewaard\n") != std::string::npos; }))
+      << d.Log("varo") << d.Describe();
+  Tableau tableau;
+  ASSERT_EQ(LeesTableau(tableau, saved).status, FileResult::Status::kOk) << saved;
+  EXPECT_EQ(tableau.intTableauNr, 2);
+  EXPECT_EQ(tableau.intBasis[1], 1);
+  EXPECT_DOUBLE_EQ(tableau.dblFRL, 12);
+}
+
+}  // namespace
+}  // namespace tablaris::desktop
