@@ -57,7 +57,7 @@ DispatchError VaroctrlDispatch::SchrijfTableau(std::string& strFile) {
 }
 
 DispatchError VaroctrlDispatch::LeesTableau(std::string& strFile) {
-  return FileError(tablaris::LeesTableau(control_.Model(), strFile));
+  return FileError(control_.OpenTableauFile(strFile));
 }
 
 void VaroctrlDispatch::strSoortGetal(bool& blnBRK, double& dblX, std::string& strX) {

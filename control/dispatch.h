@@ -27,6 +27,8 @@ class VaroctrlDispatch {
   // Refused, with the tableau as it was, when the counts as they stand do not fit it.
   DispatchError InitTableau();
   DispatchError SchrijfTableau(std::string& strFile);
+  // Shows what it read, as the Open command does: the page would otherwise show a stale grid
+  // of the tableau it computes with.
   DispatchError LeesTableau(std::string& strFile);
   void strSoortGetal(bool& blnBRK, double& dblX, std::string& strX);
 

@@ -1,6 +1,19 @@
 #include "engine/count_bounds.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tablaris {
+
+std::optional<std::int16_t> RoundToInt16(double number) {
+  // The default rounding mode: to the nearest, halves to even.
+  const double whole = std::nearbyint(number);
+  if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
+        whole <= std::numeric_limits<std::int16_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(whole);
+}
 
 std::optional<std::string> SingleCountProblem(int value) {
   if (value >= 0 && value <= kMaxCountOfAKind) return std::nullopt;

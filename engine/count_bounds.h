@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,11 @@ namespace tablaris {
 
 // The most decision variables, and the most rows of one kind, a problem can have.
 constexpr int kMaxCountOfAKind = 10;
+
+// A number as a 16-bit integer, as counts and M are converted: rounded to the nearest whole
+// number, halves to the even neighbour; nullopt when that lies outside 16 bits or the number
+// is none.
+std::optional<std::int16_t> RoundToInt16(double number);
 
 // Why one count set on its own is refused, in Dutch; nothing when it lies in
 // 0..kMaxCountOfAKind.

@@ -1,8 +1,6 @@
 #include "engine/property_bag.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/common_steps.h"
 #include "engine/count_bounds.h"
@@ -60,16 +58,12 @@ struct Conversion {
 Conversion Convert(const std::string& text, Count count) {
   const std::optional<double> number = WholeLeadingNumber(text);
   if (!number) return {0, "dat is geen getal."};
-  const double rounded = std::nearbyint(*number);
-  if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-        rounded <= std::numeric_limits<std::int16_t>::max())) {
-    return {0, "dat getal past niet in 16 bits."};
-  }
-  const auto value = static_cast<std::int16_t>(rounded);
+  const std::optional<std::int16_t> value = RoundToInt16(*number);
+  if (!value) return {0, "dat getal past niet in 16 bits."};
   if (count != Count::kBigM) {
-    if (auto problem = SingleCountProblem(value)) return {0, std::move(problem)};
+    if (auto problem = SingleCountProblem(*value)) return {0, std::move(problem)};
   }
-  return {value, std::nullopt};
+  return {*value, std::nullopt};
 }
 
 // The count and the derived counts that follow it.

@@ -1,10 +1,10 @@
 #include "host/control_bridge.h"
 
 #include <cmath>
-#include <limits>
 #include <variant>
 
 #include "control/varoctrl.h"
+#include "engine/count_bounds.h"
 #include "host/page_files.h"
 #include "host/script_watchdog.h"
 
@@ -16,19 +16,14 @@ QString Text(const DispatchError& error) {
   return error ? QString::fromStdString(*error) : QString();
 }
 
-// A script's value as a 16-bit integer, converted as the interface converts a number: halves
-// to the even neighbour; or why it is none.
+// A script's value as a 16-bit integer, converted as the interface converts a number; or why
+// it is none.
 std::variant<std::int16_t, QString> ToInt16(const QJSValue& value) {
   const double number = value.toNumber();
   if (std::isnan(number)) return QStringLiteral("%1 is geen getal.").arg(value.toString());
-  // The current rounding mode is to the nearest, halves to even.
-  const double whole = std::nearbyint(number);
-  if (whole < std::numeric_limits<std::int16_t>::min() ||
-      whole > std::numeric_limits<std::int16_t>::max()) {
-    return QStringLiteral("Overloop: %1 past niet in een geheel getal van 16 bits.")
-        .arg(value.toString());
-  }
-  return static_cast<std::int16_t>(whole);
+  if (const std::optional<std::int16_t> whole = RoundToInt16(number)) return *whole;
+  return QStringLiteral("Overloop: %1 past niet in een geheel getal van 16 bits.")
+      .arg(value.toString());
 }
 
 QJSValue Value(const QJSValue& reference) {
@@ -42,10 +37,7 @@ void SetValue(QJSValue& reference, const QJSValue& value) {
 }  // namespace
 
 ControlBridge::ControlBridge(Varoctrl& control, std::string pageFolder, ScriptWatchdog& watchdog)
-    : control_(control),
-      dispatch_(control),
-      pageFolder_(std::move(pageFolder)),
-      watchdog_(watchdog) {}
+    : dispatch_(control), pageFolder_(std::move(pageFolder)), watchdog_(watchdog) {}
 
 void ControlBridge::ShowAboutBox() {
   ScriptWatchdog::Paused paused(watchdog_);
@@ -76,16 +68,9 @@ QString ControlBridge::SchrijfTableau(QJSValue strFile) {
                           strFile);
 }
 
-// A page reads a tableau to show it, so it is shown as the Open command shows one; the
-// interface's own LeesTableau leaves the grid as it was.
 QString ControlBridge::LeesTableau(QJSValue strFile) {
-  return CallWithPageFile(
-      [this](std::string& path) -> DispatchError {
-        const FileResult result = control_.OpenTableauFile(path);
-        if (result.status == FileResult::Status::kFailed) return result.description;
-        return std::nullopt;
-      },
-      strFile);
+  return CallWithPageFile([this](std::string& path) { return dispatch_.LeesTableau(path); },
+                          strFile);
 }
 
 // The script names the file; what is read or written is that file in the page's folder, and

@@ -52,7 +52,6 @@ class ControlBridge : public QObject {
   using CountSetter = DispatchError (VaroctrlDispatch::*)(std::int16_t);
   QString SetCount(CountSetter setter, const QJSValue& value);
 
-  Varoctrl& control_;
   VaroctrlDispatch dispatch_;
   const std::string pageFolder_;
   ScriptWatchdog& watchdog_;

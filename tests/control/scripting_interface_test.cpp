@@ -120,10 +120,8 @@ TEST_F(ScriptingTest, TableauFilesAreWrittenAndReadWithTheirFailuresDescribed) {
   script().prmShow(true);
   ASSERT_EQ(RL(2), " 0");
 
-  QSignalSpy redraws(&control(), &Varoctrl::tableauRefreshed);
   EXPECT_EQ(script().LeesTableau(path), std::nullopt);
-  EXPECT_EQ(model().strRL[2], " 6");
-  EXPECT_EQ(redraws.count(), 0) << "reading does not redraw";
+  EXPECT_EQ(RL(2), " 6") << "what was read is shown, as the Open command shows it";
 
   std::string missing = folder.filePath("weg.tbl").toStdString();
   const DispatchError error = script().LeesTableau(missing);
