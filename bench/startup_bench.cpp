@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "control/identity.h"
 
 extern char** environ;
 
@@ -71,9 +74,10 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::stoi(argv[1]) : kDefaultRounds;
   const std::string png = "/tmp/startup_bench.png";
   const std::string scripted = "/tmp/startup_bench_script.html";
-  std::ofstream(scripted) << "<title>Proef</title><object id='Varo1' "
-                             "classid='clsid:F2DB9D0C-B870-4387-BBE9-8005BBC4753C'></object>"
-                             "<script>Varo1.prmRL = ' 4, 6';</script>";
+  const std::string classId(tablaris::kControlClassId + 1,
+                            std::strlen(tablaris::kControlClassId) - 2);
+  std::ofstream(scripted) << "<title>Proef</title><object id='Varo1' classid='clsid:" << classId
+                          << "'></object><script>Varo1.prmRL = ' 4, 6';</script>";
   std::vector<Case> cases = {
       {"default problem", {}, {}, {}, {}},
       {"first example lesson", {EXAMPLES_DIR "/les1-werkvoorbeeld.html"}, {}, {}, {}},
