@@ -1,12 +1,16 @@
 #include "graph/cross_picture.h"
 
 #include "graph/graph_look.h"
+#include "graph/plot/plot_coordinates.h"
 #include "view/face_style.h"
+#include "view/twips.h"
 
 namespace tablaris {
 namespace {
 
 constexpr int kSide = 15;
+// The picture counts a twip as one of its units, so the cross's pixels make its size there.
+static_assert(kSide * kTwipsPerPixel == kCrossSize);
 constexpr const char* kPattern[kSide] = {
     ".......#.......", ".......#.......", ".....#####.....", "....#..#..#....", "...#...#...#...",
     "..#....#....#..", "..#....#....#..", "###############", "..#....#....#..", "..#....#....#..",

@@ -258,10 +258,6 @@ QPointF GraphFrame::InTwips(QPointF pixels) {
   return pixels * kTwipsPerPixel;
 }
 
-QPointF GraphFrame::InPlotUnits(QPointF pixels) const {
-  return pixels * ((kPlotRight - kPlotLeft) / picture_->Drawing().width());
-}
-
 void GraphFrame::cmdFrame_MouseDown(Qt::MouseButton button, QPointF at) {
   const QPointF offset = InTwips(at);
   grab_.Press(button == Qt::LeftButton, offset.x(), offset.y(), kHandleHeight);
@@ -279,14 +275,14 @@ void GraphFrame::cmdFrame_MouseUp() {
 }
 
 void GraphFrame::imgCross_MouseDown(Qt::MouseButton button, QPointF at) {
-  const QPointF offset = InPlotUnits(at);
+  const QPointF offset = picture_->InUnits(at);
   grab_.Press(button == Qt::LeftButton, offset.x(), offset.y(), kCrossSize);
 }
 
 // The cross shows a trial point; the tableau stays as it is.
 void GraphFrame::imgCross_MouseMove(Qt::MouseButtons held, QPointF at) {
   if (held != Qt::LeftButton || !grab_.Drags(kCrossSize)) return;
-  const QPointF offset = InPlotUnits(at);
+  const QPointF offset = picture_->InUnits(at);
   Show(MarkerOfCross(DraggedCross(cross_, grab_, offset.x(), offset.y()), context_.tableau, axes_));
 }
 

@@ -70,9 +70,8 @@ class GraphFrame : public QGroupBox {
   void cmdFrame_MouseUp();
   void imgCross_MouseDown(Qt::MouseButton button, QPointF at);
   void imgCross_MouseMove(Qt::MouseButtons held, QPointF at);
-  // Pointer positions in the units of the part they are over.
+  // Pointer positions on the handle in twips; on the cross in the picture's units.
   static QPointF InTwips(QPointF pixels);
-  QPointF InPlotUnits(QPointF pixels) const;
 
   EngineContext& context_;
   PlotAxes axes_;

@@ -22,7 +22,7 @@ struct TwipsBox {
 
 namespace frame {
 inline constexpr TwipsBox kFrame{1530, 420, 5775, 3945};
-inline constexpr TwipsBox kHandle{0, 0, 5775, kHandleHeight};
+inline constexpr TwipsBox kHandle{0, 0, kFrame.width, kHandleHeight};
 // PictureLN: 3675 twips are 245 pixels, a border of one and 243 inside, which is 3645 plot
 // units at exactly 15 units to a pixel, one sample step.
 inline constexpr TwipsBox kPicture{2040, 240, 3675, 3675};

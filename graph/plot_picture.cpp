@@ -57,6 +57,10 @@ QPoint PlotPicture::PlacedAt(PlotPoint point) const {
   return PixelOf(point) + contentsRect().topLeft();
 }
 
+QPointF PlotPicture::InUnits(QPointF pixels) const {
+  return {pixels.x() / std::abs(transform_.m11()), pixels.y() / std::abs(transform_.m22())};
+}
+
 void PlotPicture::SetLine(std::optional<Segment> line) {
   line_ = line;
   update();

@@ -30,6 +30,8 @@ class PlotPicture : public QFrame {
   QPoint PixelOf(PlotPoint point) const;
   // The same pixel in the picture box, inside its border.
   QPoint PlacedAt(PlotPoint point) const;
+  // A distance in pixels as units of the coordinate system, both counted right and down.
+  QPointF InUnits(QPointF pixels) const;
 
   // The line control over the drawing; nothing when it is hidden.
   void SetLine(std::optional<Segment> line);

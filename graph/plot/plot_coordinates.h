@@ -16,7 +16,7 @@ constexpr int kSamplesPerSide = 201;  // 0, 15, ..., 3000
 
 // The cross that marks a solution: 225 units square, its centre half of that from its edges.
 constexpr double kCrossSize = 225;
-constexpr double kCrossHalf = 112.5;
+constexpr double kCrossHalf = kCrossSize / 2;
 
 struct PlotPoint {
   double x = 0;
