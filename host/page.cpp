@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace tablaris {
 
@@ -26,6 +27,10 @@ constexpr GumboTag kSilentTags[] = {GUMBO_TAG_STYLE, GUMBO_TAG_TEMPLATE, GUMBO_T
 // The script types a browser runs as classic scripts; no type is one of them.
 constexpr std::string_view kScriptTypes[] = {"", "text/javascript", "application/javascript",
                                              "text/ecmascript", "application/ecmascript"};
+
+// Elements nested deeper than this give only their text: the page is walked recursively, and
+// a hostile page must not run the walk out of stack.
+constexpr int kMostNesting = 256;
 
 constexpr std::string_view kClassIdScheme = "clsid:";
 constexpr std::string_view kPageExtensions[] = {".html", ".htm"};
@@ -120,12 +125,24 @@ void ForEachChild(const Parent& parent, Visit visit) {
   }
 }
 
-// All the text inside a node, in order.
+bool ShowsNothing(const GumboNode& node) {
+  return node.type == GUMBO_NODE_ELEMENT &&
+         (node.v.element.tag == GUMBO_TAG_SCRIPT || OneOf(node.v.element.tag, kSilentTags));
+}
+
+// The text a reader sees inside a node, in order; without recursion, however deep a hostile
+// page nests.
 std::string TextContent(const GumboNode& node) {
-  if (IsText(node)) return node.v.text.text;
   std::string text;
-  if (node.type == GUMBO_NODE_ELEMENT) {
-    ForEachChild(node.v.element, [&](const GumboNode& child) { text += TextContent(child); });
+  std::vector<const GumboNode*> pending{&node};
+  while (!pending.empty()) {
+    const GumboNode& next = *pending.back();
+    pending.pop_back();
+    if (IsText(next)) text += next.v.text.text;
+    if (next.type != GUMBO_NODE_ELEMENT || (&next != &node && ShowsNothing(next))) continue;
+    const GumboVector& children = next.v.element.children;
+    for (unsigned i = children.length; i-- > 0;)
+      pending.push_back(static_cast<const GumboNode*>(children.data[i]));
   }
   return text;
 }
@@ -178,23 +195,25 @@ PageButton ReadButton(const GumboNode& node) {
 class PageReader {
  public:
   Page Read(const GumboNode& root) {
-    Walk(root);
+    Walk(root, 0);
     EndText();
     return std::move(page_);
   }
 
  private:
-  void Walk(const GumboNode& node) {
+  void Walk(const GumboNode& node, int depth) {
     if (IsText(node)) {
       AddText(node.v.text.text);
+    } else if (node.type == GUMBO_NODE_ELEMENT && depth >= kMostNesting) {
+      AddText(TextContent(node));
     } else if (node.type == GUMBO_NODE_ELEMENT) {
-      WalkElement(node);
+      WalkElement(node, depth);
     } else if (node.type == GUMBO_NODE_DOCUMENT) {
-      ForEachChild(node.v.document, [&](const GumboNode& child) { Walk(child); });
+      ForEachChild(node.v.document, [&](const GumboNode& child) { Walk(child, depth + 1); });
     }
   }
 
-  void WalkElement(const GumboNode& node) {
+  void WalkElement(const GumboNode& node, int depth) {
     const GumboElement& element = node.v.element;
     const GumboTag tag = element.tag;
     if (tag == GUMBO_TAG_TITLE && page_.title.empty()) page_.title = Collapsed(TextContent(node));
@@ -209,14 +228,14 @@ class PageReader {
     if (tag == GUMBO_TAG_HEAD) {
       // Its title and scripts count; nothing in it shows.
       ForEachChild(element, [&](const GumboNode& child) {
-        if (child.type == GUMBO_NODE_ELEMENT) WalkElement(child);
+        if (child.type == GUMBO_NODE_ELEMENT) WalkElement(child, depth + 1);
       });
       return;
     }
     if (OneOf(tag, kSilentTags)) return;
     const bool kept = OneOf(tag, kKeptTags);
     if (kept) Open(tag);
-    ForEachChild(element, [&](const GumboNode& child) { Walk(child); });
+    ForEachChild(element, [&](const GumboNode& child) { Walk(child, depth + 1); });
     if (kept) Close();
   }
 
@@ -283,8 +302,11 @@ class PageReader {
 }  // namespace
 
 Page ParsePage(std::string_view html) {
+  GumboOptions options = kGumboDefaultOptions;
+  // The page's faults go unused, and each would keep a copy of the elements open at it.
+  options.max_errors = 0;
   std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
-      gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()),
+      gumbo_parse_with_options(&options, html.data(), html.size()),
       [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
   return PageReader().Read(*output->document);
 }

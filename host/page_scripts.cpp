@@ -4,6 +4,7 @@
 #include <QJSEngine>
 #include <QRegularExpression>
 #include <cstdio>
+#include <vector>
 
 #include "host/control_bridge.h"
 #include "host/script_watchdog.h"
@@ -105,17 +106,29 @@ QJSValue ByReferenceMembers(QJSEngine& engine) {
   return array;
 }
 
-// The page line an uncaught exception came from: the innermost frame of the page's code in
-// the trace ("function:line:column:file"), else the error's own line, else where the code
-// starts.
-int LineOf(const QJSValue& error, const QStringList& trace, int start) {
+// The lines of the page's code in a trace ("function:line:column:file"), innermost first.
+std::vector<int> PageLines(const QStringList& trace) {
   static const QRegularExpression frame(QStringLiteral("^[^:]*:(\\d+):-?\\d+:(.*)$"));
+  std::vector<int> lines;
   for (const QString& entry : trace) {
     const QRegularExpressionMatch match = frame.match(entry);
     if (match.hasMatch() && !match.captured(2).endsWith(kOwnCode)) {
-      return match.captured(1).toInt();
+      lines.push_back(match.captured(1).toInt());
     }
   }
+  return lines;
+}
+
+// The page line an uncaught exception came from: the innermost frame of the page's code in
+// the trace, else the error's own line, else where the code starts. A call that overflows the
+// stack fails before its first line runs, and its frame names line 1: the line is then its
+// caller's.
+int LineOf(const QJSValue& error, const QStringList& trace, int start) {
+  const std::vector<int> lines = PageLines(trace);
+  const bool overflowed =
+      error.property(QStringLiteral("name")).toString() == QLatin1String("RangeError");
+  if (overflowed && lines.size() > 1 && lines[0] == 1) return lines[1];
+  if (!lines.empty()) return lines[0];
   const int line = error.property(QStringLiteral("lineNumber")).toInt();
   return line > 0 ? line : start;
 }

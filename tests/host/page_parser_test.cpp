@@ -1,5 +1,8 @@
 // What the container reads from a lesson page: its text, objects, buttons and scripts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
 
 #include "host/page.h"
 
@@ -117,6 +120,43 @@ TEST(PageParser, AnyTextIsAPage) {
     const Page page = ParsePage(html);
     EXPECT_TRUE(page.scripts.empty());
   }
+}
+
+std::string Nested(const char* tag, int depth, const std::string& inside) {
+  std::string html = "<body>";
+  for (int i = 0; i < depth; ++i)
+    html += std::string("<") + tag + ">";
+  return html + inside;
+}
+
+// A hostile page nests deeper than any lesson; what lies that deep still shows as text.
+TEST(PageParser, ADeeplyNestedPageIsReadToItsInnermostText) {
+  constexpr int kDepth = 150000;
+  const std::string inside = "binnenin<script>verborgen()</script></body>";
+  for (const char* tag : {"span", "sub"}) {
+    SCOPED_TRACE(tag);
+    const Page page = ParsePage(Nested(tag, kDepth, inside));
+    ASSERT_EQ(TextsOf(page).size(), 1u);
+    EXPECT_NE(TextsOf(page)[0].find("binnenin"), std::string::npos);
+    EXPECT_EQ(TextsOf(page)[0].find("verborgen"), std::string::npos);
+  }
+  const Page button = ParsePage("<button onclick='a()'>" + Nested("span", kDepth, inside));
+  ASSERT_EQ(KindsOf(button), "B");
+  EXPECT_NE(std::get<PageButton>(button.blocks[0]).caption.find("binnenin"), std::string::npos);
+}
+
+// Reads the page with the heap held to 512 MiB, and ends the process: 0 when the page was read.
+[[noreturn]] void ReadInLittleMemory(const std::string& html) {
+  const rlimit limit{512u << 20, 512u << 20};
+  setrlimit(RLIMIT_DATA, &limit);
+  std::exit(ParsePage(html).blocks.size() == 1 ? 0 : 1);
+}
+
+// Every element left open at the end is a fault of the page; a parser that kept each fault
+// with the elements open at it would need memory by the square of a small page's size.
+TEST(PageParserDeathTest, APageOfUnclosedElementsIsReadInLittleMemory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ReadInLittleMemory(Nested("span", 20000, "x")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PageFiles, PagesAreHtmlFilesAndEverythingElseATableau) {

@@ -468,11 +468,13 @@ TEST_F(PageTest, AFileCallThatFailsThrowsItsDescriptionAndOpensNoWindow) {
 
 TEST_F(PageTest, AScriptErrorIsReportedWithItsLineAndTheNextScriptRuns) {
   Open(ControlObject("Varo1") + Script("var a = 1;\nnietBestaand();\nconsole.log('niet')") +
-       Script("console.log('tweede');\nvar = ;") + Script("console.log('derde')"));
+       Script("console.log('tweede');\nvar = ;") + Script("console.log('derde')") +
+       Script("function diep(n) {\n  return diep(n + 1);\n}\ndiep(0);"));
   EXPECT_EQ(out_, (std::vector<std::string>{"derde"}));
-  ASSERT_EQ(err_.size(), 2u) << errors();
+  ASSERT_EQ(err_.size(), 3u) << errors();
   EXPECT_EQ(err_[0].rfind("varo: " + path_ + ":5: ReferenceError", 0), 0u) << err_[0];
   EXPECT_EQ(err_[1].rfind("varo: " + path_ + ":10: SyntaxError", 0), 0u) << err_[1];
+  EXPECT_EQ(err_[2].rfind("varo: " + path_ + ":17: RangeError", 0), 0u) << err_[2];
 }
 
 TEST_F(PageTest, ARunawayScriptIsInterruptedAndThePageStaysUsable) {
