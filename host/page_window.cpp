@@ -1,8 +1,12 @@
 #include "host/page_window.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,6 +31,8 @@ constexpr int kMissingWidth = 600;
 constexpr int kMissingHeight = 296;
 const QColor kMissingGrey{192, 192, 192};
 const QColor kNoteRed{176, 0, 0};
+// The tallest window a page gets; beyond it, and beyond the screen, the page scrolls.
+constexpr int kTallestWindow = 1600;
 
 constexpr char kNotSafeForData[] =
     "Het object is niet veilig voor de gegevens van deze pagina: de parameters zijn niet "
@@ -47,6 +53,15 @@ IObjectSafety& OwnSafety(ControlFactory& factory) {
   return factory.Safety();
 }
 
+// The offscreen screen's size says nothing of the window it may hold, so an unattended
+// picture shows a page up to the tallest window.
+int TallestWindowOn(const QScreen* screen) {
+  if (!screen || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    return kTallestWindow;
+  }
+  return std::min(kTallestWindow, screen->availableGeometry().height());
+}
+
 }  // namespace
 
 PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost host)
@@ -55,13 +70,24 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
       scripts_(pagePath, host_.output, host_.scriptLimit) {
   if (!host_.safety) host_.safety = OwnSafety;
   setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
-  layout_ = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  // The page's own widgets take the focus, never the area around them.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  outer->addWidget(scroll_);
+  content_ = new QWidget;
+  content_->setObjectName("page");
+  layout_ = new QVBoxLayout(content_);
   layout_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   layout_->setSpacing(kSpacing);
   layout_->setSizeConstraint(QLayout::SetFixedSize);
   for (const PageBlock& block : page.blocks) {
     std::visit([this](const auto& b) { Add(b); }, block);
   }
+  scroll_->setWidget(content_);
+  FitToPage();
   connect(&scripts_, &PageScripts::closeRequested, this, [this] {
     closing_ = true;
     // After the code that asked has run to its end.
@@ -69,9 +95,18 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
   });
 }
 
+// As large as the page, up to the tallest window; a scrolled page keeps its whole width.
+void PageWindow::FitToPage() {
+  content_->adjustSize();
+  const int height = std::min(content_->height(), TallestWindowOn(screen()));
+  const int bar =
+      height < content_->height() ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+  resize(content_->width() + bar, height);
+}
+
 void PageWindow::Add(const PageText& text) {
   buttonRow_ = nullptr;
-  auto* label = new QLabel(QString::fromStdString(text.html), this);
+  auto* label = new QLabel(QString::fromStdString(text.html), content_);
   label->setTextFormat(Qt::RichText);
   label->setWordWrap(true);
   label->setFixedWidth(kColumnWidth);
@@ -85,7 +120,7 @@ void PageWindow::Add(const PageButton& button) {
     layout_->addLayout(buttonRow_);
     buttonRow_->addStretch();
   }
-  auto* push = new QPushButton(QString::fromStdString(button.caption), this);
+  auto* push = new QPushButton(QString::fromStdString(button.caption), content_);
   // Before the stretch, so the row fills from the left.
   buttonRow_->insertWidget(buttonRow_->count() - 1, push);
   connect(push, &QPushButton::clicked, this, [this, code = button.onclick, line = button.line] {
@@ -106,7 +141,7 @@ void PageWindow::Add(const PageObject& object) {
 // Create (which initialises), read the parameters, and show with the window: the order of a
 // control's start. The container asks first whether the control is safe for each use.
 void PageWindow::AddControl(const PageObject& object, ControlFactory& factory) {
-  Varoctrl* control = factory.CreateControl(this);
+  Varoctrl* control = factory.CreateControl(content_);
   controls_.push_back(control);
   layout_->addWidget(control);
   IObjectSafety& safety = host_.safety(factory);
@@ -126,7 +161,7 @@ void PageWindow::AddControl(const PageObject& object, ControlFactory& factory) {
 
 // As a browser shows an object whose class it does not have.
 void PageWindow::AddMissing(const PageObject& object, const std::string& why) {
-  auto* box = new QLabel(QString::fromStdString("clsid:\n" + object.classId), this);
+  auto* box = new QLabel(QString::fromStdString("clsid:\n" + object.classId), content_);
   box->setObjectName("missingObject");
   box->setAlignment(Qt::AlignCenter);
   // The object's size, but never smaller than its text.
@@ -142,7 +177,7 @@ void PageWindow::AddMissing(const PageObject& object, const std::string& why) {
 }
 
 void PageWindow::AddNote(const std::string& text) {
-  auto* note = new QLabel(QString::fromStdString(text), this);
+  auto* note = new QLabel(QString::fromStdString(text), content_);
   note->setObjectName("pageNote");
   note->setWordWrap(true);
   note->setFixedWidth(kColumnWidth);

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QHBoxLayout;
+class QScrollArea;
 
 namespace tablaris {
 
@@ -31,7 +32,8 @@ struct PageHost {
 
 // A lesson page in a window: its text around its objects in document order, each object of
 // the control's class id a control that has been initialised and has read its parameters,
-// any other a grey box. The controls are shown with the window; then RunScripts.
+// any other a grey box. The controls are shown with the window; then RunScripts. A page
+// taller than the window scrolls.
 class PageWindow : public QWidget {
   Q_OBJECT
 
@@ -42,6 +44,8 @@ class PageWindow : public QWidget {
   void RunScripts();
 
   const std::vector<Varoctrl*>& Controls() const { return controls_; }
+  // The page itself, inside the window's scroll area.
+  QWidget& Content() { return *content_; }
   PageScripts& Scripts() { return scripts_; }
 
  private:
@@ -51,10 +55,13 @@ class PageWindow : public QWidget {
   void AddControl(const PageObject& object, ControlFactory& factory);
   void AddMissing(const PageObject& object, const std::string& why);
   void AddNote(const std::string& text);
+  void FitToPage();
 
   const std::vector<PageScript> pageScripts_;
   PageHost host_;
   PageScripts scripts_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* content_ = nullptr;
   QBoxLayout* layout_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;  // the row the next button joins, when the last block was one
   std::vector<Varoctrl*> controls_;

@@ -101,7 +101,7 @@ class PageTest : public ::testing::Test {
   std::vector<std::string> notes() const {
     std::vector<std::string> texts;
     for (const QLabel* note :
-         window_->findChildren<QLabel*>("pageNote", Qt::FindDirectChildrenOnly)) {
+         window_->Content().findChildren<QLabel*>("pageNote", Qt::FindDirectChildrenOnly)) {
       texts.push_back(note->text().toStdString());
     }
     return texts;
@@ -147,6 +147,21 @@ TEST_F(PageTest, AnObjectWithoutParametersShowsTheDefaultProblem) {
   EXPECT_TRUE(notes().empty());
 }
 
+// Twenty thousand paragraphs once made a window as tall as the page, which crashed the paint.
+TEST_F(PageTest, APageTallerThanTheWindowScrolls) {
+  std::string body = ControlObject("Varo1");
+  for (int i = 0; i < 20000; ++i)
+    body += "<p>Alinea " + std::to_string(i) + "</p>\n";
+  Open(body);
+  EXPECT_LT(window_->height(), 2000);
+  EXPECT_GT(window_->Content().height(), 100000);
+  EXPECT_FALSE(window_->grab().isNull());
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtFocus") << "the first show's focus";
+
+  Open("<p>Kort</p>" + ControlObject("Varo1"));
+  EXPECT_EQ(window_->size(), window_->Content().size()) << "a short page shows whole";
+}
+
 TEST_F(PageTest, TheParametersOfAnObjectSetItsProblem) {
   Open(ControlObject("Varo1", Param("prmNrBeslisVar", "3") + Param("prmNrKleinerGelijkVglen", "2") +
                                   Param("prmSTR_DLfunctie", " -1, -2, -3") +
@@ -188,8 +203,10 @@ TEST_F(PageTest, ABadParameterIsNamedInThePageUnderItsControlAndStopsTheReading)
     // Right under its control, before the page's text goes on.
     auto* note = window_->findChild<QLabel*>("pageNote");
     EXPECT_GT(note->y(), control().geometry().bottom());
-    EXPECT_LT(note->y(),
-              window_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).back()->y());
+    EXPECT_LT(note->y(), window_->Content()
+                             .findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)
+                             .back()
+                             ->y());
   }
 }
 
@@ -489,7 +506,8 @@ TEST_F(PageTest, ARunawayScriptIsInterruptedAndThePageStaysUsable) {
       << err_[0];
   EXPECT_EQ(out_, std::vector<std::string>{"verder"});
   EXPECT_EQ(RL(1), " 7");
-  auto buttons = window_->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+  auto buttons =
+      window_->Content().findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
   auto button = [&](const char* caption) {
     for (QPushButton* b : buttons) {
       if (b->text() == caption) return b;
@@ -517,7 +535,8 @@ TEST_F(PageTest, AButtonRunsItsCodeAndAFailureNamesItsLine) {
   Open(ControlObject("Varo1") +
        "<p><button onclick=\"Varo1.prmRL = ' 3'; console.log(this === window)\">Drie</button>\n"
        "<button onclick=\"\n\nVaro1.Bestaat_niet()\">Fout</button></p>");
-  const auto buttons = window_->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+  const auto buttons =
+      window_->Content().findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_EQ(buttons[0]->y(), buttons[1]->y()) << "one row";
   EXPECT_TRUE(out_.empty()) << "nothing runs before a click";
@@ -539,7 +558,7 @@ TEST_F(PageTest, WindowCloseEndsThePageAfterTheScriptThatAsked) {
 
 TEST_F(PageTest, APageWithoutCodeStartsNoScriptEngine) {
   Open(ControlObject("Varo1") + "<button>Niets</button>");
-  window_->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
+  window_->Content().findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
   EXPECT_FALSE(window_->Scripts().Started());
 }
 
