@@ -31,6 +31,8 @@ constexpr int kMissingWidth = 600;
 constexpr int kMissingHeight = 296;
 const QColor kMissingGrey{192, 192, 192};
 const QColor kNoteRed{176, 0, 0};
+// Every control costs some megabytes, so a page cannot ask for thousands of them.
+constexpr std::size_t kMostControls = 16;
 // The tallest window a page gets; beyond it, and beyond the screen, the page scrolls.
 constexpr int kTallestWindow = 1600;
 
@@ -135,6 +137,15 @@ void PageWindow::Add(const PageObject& object) {
   }
   ControlFactory* factory = host_.server->Factory();
   if (!factory) return AddMissing(object, host_.server->Problem());
+  if (controls_.size() == kMostControls) {
+    // Said once, under the first object left out.
+    const bool first = !tooManyControls_;
+    tooManyControls_ = true;
+    return AddMissing(object, first
+                                  ? "Deze pagina heeft meer dan " + std::to_string(kMostControls) +
+                                        " tableaus; de volgende worden niet getoond."
+                                  : "");
+  }
   AddControl(object, *factory);
 }
 

@@ -66,6 +66,7 @@ class PageWindow : public QWidget {
   QHBoxLayout* buttonRow_ = nullptr;  // the row the next button joins, when the last block was one
   std::vector<Varoctrl*> controls_;
   bool closing_ = false;
+  bool tooManyControls_ = false;
 };
 
 }  // namespace tablaris

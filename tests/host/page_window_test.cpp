@@ -162,6 +162,21 @@ TEST_F(PageTest, APageTallerThanTheWindowScrolls) {
   EXPECT_EQ(window_->size(), window_->Content().size()) << "a short page shows whole";
 }
 
+TEST_F(PageTest, APageOfThousandsOfObjectsGetsAFewControlsAndGreyBoxes) {
+  std::string body;
+  for (int i = 0; i < 2000; ++i)
+    body += ControlObject("Varo" + std::to_string(i));
+  Open(body +
+       Script("Varo0.prmRL = ' 5'; Varo15.prmDLfunctie = ' 7'; console.log(typeof Varo16);"));
+  EXPECT_EQ(window_->Controls().size(), 16u);
+  EXPECT_EQ(RL(1, 15), " 5") << "the controls there are share the tableau";
+  EXPECT_EQ(F(1, 0), " 7");
+  EXPECT_EQ(window_->Content().findChildren<QLabel*>("missingObject").size(), 1984u);
+  ASSERT_EQ(notes().size(), 1u);
+  EXPECT_NE(notes()[0].find("meer dan 16 tableaus"), std::string::npos);
+  EXPECT_EQ(out_, (std::vector<std::string>{"undefined"}));
+}
+
 TEST_F(PageTest, TheParametersOfAnObjectSetItsProblem) {
   Open(ControlObject("Varo1", Param("prmNrBeslisVar", "3") + Param("prmNrKleinerGelijkVglen", "2") +
                                   Param("prmSTR_DLfunctie", " -1, -2, -3") +
