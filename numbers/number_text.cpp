@@ -1,7 +1,11 @@
 #include "numbers/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "numbers/decimal_text.h"
@@ -100,6 +104,206 @@ std::string PiMultipleText(const std::string& multiplier, double y) {
   return "(" + Trim(multiplier) + ")pi";
 }
 
+// A fraction text by its parts, so that its length and its value need no text: the sign, the
+// whole part and the proper fraction (kFraction), or the signed whole number (kWhole).
+struct FractionForm {
+  enum class Kind { kNonFinite, kScientific, kWhole, kFraction } kind = Kind::kNonFinite;
+  bool negative = false;
+  double whole = 0;
+  double numerator = 0;
+  double denominator = 1;
+};
+
+FractionForm FractionFormOf(double x0) {
+  FractionForm form;
+  if (!std::isfinite(x0)) return form;
+  form.negative = x0 < 0;
+  if (x0 != 0 && std::fabs(x0) <= kTinyForFraction) {
+    form.kind = FractionForm::Kind::kScientific;
+    return form;
+  }
+  const double eps = FractionTolerance(x0);
+  const double n0 = std::floor(x0);
+  const double n1 = n0 + 1;
+  if (x0 - n0 <= eps || n1 - x0 <= eps) {
+    form.kind = FractionForm::Kind::kWhole;
+    form.whole = x0 - n0 <= eps ? n0 : n1;
+    return form;
+  }
+  const double x = std::fabs(x0);
+  form.kind = FractionForm::Kind::kFraction;
+  form.whole = std::floor(x);
+  const Fraction best = BestFraction(x - form.whole, eps);
+  form.numerator = best.numerator;
+  form.denominator = best.denominator;
+  return form;
+}
+
+// Whole numbers below this are written with all their digits, none in exponent form.
+constexpr double kExactWholeLimit = 1e15;
+
+bool IsExactWhole(double n) {
+  return std::fabs(n) < kExactWholeLimit;
+}
+
+// Whether the parts are all written digit for digit, so that the text's length and value
+// follow from them.
+bool IsPlain(const FractionForm& form) {
+  switch (form.kind) {
+    case FractionForm::Kind::kWhole:
+      return IsExactWhole(form.whole);
+    case FractionForm::Kind::kFraction:
+      return IsExactWhole(form.whole) && IsExactWhole(form.numerator) &&
+             IsExactWhole(form.denominator);
+    default:
+      return false;
+  }
+}
+
+void AppendDigits(std::string& text, double n) {
+  char buffer[24];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(std::fabs(n))).ptr;
+  text.append(buffer, end);
+}
+
+std::size_t DigitCount(double n) {
+  std::size_t count = 1;
+  for (auto v = static_cast<std::uint64_t>(std::fabs(n)); v >= 10; v /= 10)
+    ++count;
+  return count;
+}
+
+// FormatFraction's text of a plain form, written into text.
+void WritePlain(const FractionForm& form, std::string& text) {
+  text.clear();
+  const bool minus = form.kind == FractionForm::Kind::kWhole ? form.whole < 0 : form.negative;
+  text += minus ? '-' : ' ';
+  if (form.kind == FractionForm::Kind::kWhole) {
+    AppendDigits(text, form.whole);
+    return;
+  }
+  if (form.whole != 0) {
+    AppendDigits(text, form.whole);
+    text += form.negative ? '-' : '+';
+  }
+  AppendDigits(text, form.numerator);
+  text += '/';
+  AppendDigits(text, form.denominator);
+}
+
+// The length of a plain form's text without its blank.
+std::size_t TrimmedLength(const FractionForm& form) {
+  if (form.kind == FractionForm::Kind::kWhole) return (form.whole < 0) + DigitCount(form.whole);
+  const std::size_t whole = form.whole != 0 ? DigitCount(form.whole) + 1 : 0;
+  return form.negative + whole + DigitCount(form.numerator) + 1 + DigitCount(form.denominator);
+}
+
+// The value that reading a plain form's text back gives: the parts are exact, "-2-1/2" reads
+// as -2 - 1/2 and "-1/2" as (-1)/2, both the negation of the positive form, and " 0" as +0.
+double PlainValue(const FractionForm& form) {
+  if (form.kind == FractionForm::Kind::kWhole) return form.whole + 0.0;
+  const double fraction = form.numerator / form.denominator;
+  const double magnitude = form.whole != 0 ? form.whole + fraction : fraction;
+  return form.negative ? -magnitude : magnitude;
+}
+
+// Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
+// short and not zero.
+bool IsPiMultiple(const FractionForm& multiplier, double y) {
+  if (multiplier.kind == FractionForm::Kind::kScientific) return false;
+  if (!IsPlain(multiplier)) {
+    const std::string text = FormatFraction(y);
+    return text != " 0" && Trim(text).size() < kPiMultiplierLimit;
+  }
+  if (multiplier.kind == FractionForm::Kind::kWhole && multiplier.whole == 0) return false;
+  return TrimmedLength(multiplier) < kPiMultiplierLimit;
+}
+
+// The fraction-mode text of a finite value, and the value it leaves.
+void ShowFraction(double& dblX, std::string& strX) {
+  const double y = dblX / kPi;
+  if (IsPiMultiple(FractionFormOf(y), y)) {
+    strX = PiMultipleText(FormatFraction(y), y);
+    return;
+  }
+  const FractionForm form = FractionFormOf(dblX);
+  if (IsPlain(form)) {
+    WritePlain(form, strX);
+    dblX = PlainValue(form);
+  } else {
+    strX = FormatFraction(dblX);
+    EvaluateText(strX, dblX);
+  }
+  if (strX.size() > kLongestFractionText) strX = FormatDecimal(dblX);
+}
+
+struct Shown {
+  std::string text;
+  double value;
+};
+
+Shown ShownText(Bool16 mode, double x) {
+  Shown shown{std::string(), x};
+  if (mode == kTrue) {
+    ShowFraction(shown.value, shown.text);
+  } else {
+    shown.text = FormatDecimal(x);
+  }
+  return shown;
+}
+
+std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// One remembered result of strSoortGetal: a pure function of the mode and the value's bits.
+// The text is kept in place, so a hit copies it without allocating.
+class RememberedText {
+ public:
+  static bool Fits(const Shown& shown) { return shown.text.size() <= kLongestText; }
+
+  bool Holds(Bool16 mode, double x) const { return used_ && mode_ == mode && bits_ == BitsOf(x); }
+  void Set(Bool16 mode, double x, const Shown& shown) {
+    used_ = true;
+    mode_ = mode;
+    bits_ = BitsOf(x);
+    value_ = shown.value;
+    size_ = static_cast<std::uint8_t>(shown.text.size());
+    std::memcpy(text_, shown.text.data(), size_);
+  }
+  void Give(double& x, std::string& text) const {
+    x = value_;
+    text.assign(text_, size_);
+  }
+
+ private:
+  // Longer than any text of these forms; a longer one would simply not be remembered.
+  static constexpr std::size_t kLongestText = 22;
+
+  bool used_ = false;
+  Bool16 mode_ = kFalse;
+  std::uint8_t size_ = 0;
+  char text_[kLongestText] = {};
+  std::uint64_t bits_ = 0;
+  double value_ = 0;
+};
+
+// Enough for the values of a full tableau and those it takes in a few sweeps.
+constexpr int kRememberedTextBits = 11;
+
+std::array<RememberedText, std::size_t{1} << kRememberedTextBits>& RememberedTexts() {
+  thread_local std::array<RememberedText, std::size_t{1} << kRememberedTextBits> texts;
+  return texts;
+}
+
+RememberedText& RememberedTextOf(Bool16 mode, double x) {
+  const std::uint64_t hash = (BitsOf(x) ^ static_cast<std::uint64_t>(mode)) * 0x9E3779B97F4A7C15ull;
+  return RememberedTexts()[hash >> (64 - kRememberedTextBits)];
+}
+
 }  // namespace
 
 std::string FormatScientific(double x) {
@@ -127,39 +331,35 @@ std::string FormatDecimal(double x) {
 }
 
 std::string FormatFraction(double x0) {
-  if (!std::isfinite(x0)) return NonFiniteText(x0);
-  if (x0 != 0 && std::fabs(x0) <= kTinyForFraction) return FormatScientific(x0);
-  const double eps = FractionTolerance(x0);
-  const double n0 = std::floor(x0);
-  const double n1 = n0 + 1;
-  if (x0 - n0 <= eps) return WithSignPosition(WholeNumberText(n0));
-  if (n1 - x0 <= eps) return WithSignPosition(WholeNumberText(n1));
-
-  std::string s = x0 < 0 ? "-" : "";
-  const double x = std::fabs(x0);
-  const double n = std::floor(x);
-  if (n != 0) s += WholeNumberText(n) + (x0 > 0 ? "+" : "-");
-  const Fraction best = BestFraction(x - n, eps);
-  s += WholeNumberText(best.numerator) + "/" + WholeNumberText(best.denominator);
+  const FractionForm form = FractionFormOf(x0);
+  if (form.kind == FractionForm::Kind::kNonFinite) return NonFiniteText(x0);
+  if (form.kind == FractionForm::Kind::kScientific) return FormatScientific(x0);
+  if (form.kind == FractionForm::Kind::kWhole) return WithSignPosition(WholeNumberText(form.whole));
+  std::string s = form.negative ? "-" : "";
+  if (form.whole != 0) s += WholeNumberText(form.whole) + (form.negative ? "-" : "+");
+  s += WholeNumberText(form.numerator) + "/" + WholeNumberText(form.denominator);
   return WithSignPosition(s);
 }
 
 void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX) {
-  if (blnBRK == kFalse || (blnBRK == kTrue && !std::isfinite(dblX))) {
-    strX = FormatDecimal(dblX);
-    return;
+  if (blnBRK != kFalse && blnBRK != kTrue) return;
+  const Bool16 mode = blnBRK == kTrue && std::isfinite(dblX) ? kTrue : kFalse;
+  RememberedText& remembered = RememberedTextOf(mode, dblX);
+  if (!remembered.Holds(mode, dblX)) {
+    const Shown shown = ShownText(mode, dblX);
+    if (!RememberedText::Fits(shown)) {
+      strX = shown.text;
+      dblX = shown.value;
+      return;
+    }
+    remembered.Set(mode, dblX, shown);
   }
-  if (blnBRK != kTrue) return;
+  remembered.Give(dblX, strX);
+}
 
-  const double y = dblX / kPi;
-  const std::string multiplier = FormatFraction(y);
-  if (multiplier != " 0" && Trim(multiplier).size() < kPiMultiplierLimit) {
-    strX = PiMultipleText(multiplier, y);
-    return;
-  }
-  strX = FormatFraction(dblX);
-  EvaluateText(strX, dblX);
-  if (strX.size() > kLongestFractionText) strX = FormatDecimal(dblX);
+void ForgetShownTexts() {
+  for (RememberedText& remembered : RememberedTexts())
+    remembered = RememberedText();
 }
 
 }  // namespace tablaris
