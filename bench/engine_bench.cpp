@@ -3,7 +3,8 @@
 // decision variables), in decimals and in fractions. On each LP the two are first checked to
 // give the same optimum; then they run interleaved, the engine with the copy of the starting
 // tableau and the reading of the texts a window shows, GLPK with building the problem. Each
-// line gives the medians and their ratio. Run by hand: build/bench/engine_bench [samples].
+// line gives the medians and their ratio. Run by hand:
+// build/bench/engine_bench [samples] [decimals|fractions].
 
 #include <glpk.h>
 
@@ -254,8 +255,10 @@ void Compare(const Lp& lp, bool fractions, int samples) {
 int main(int argc, char** argv) {
   using namespace tablaris;
   const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultSamples;
+  const std::string only = argc > 2 ? argv[2] : "";
   std::printf("Medians of %d interleaved samples; ratio = engine / GLPK.\n", samples);
   for (bool fractions : {false, true}) {
+    if (!only.empty() && only != (fractions ? "fractions" : "decimals")) continue;
     for (Kind kind : {Kind::kStandard, Kind::kBigM}) {
       for (int rows = kSmallestRows; rows <= kMaxRows; ++rows)
         Compare(MakeLp(kind, rows), fractions, samples);
