@@ -1,7 +1,9 @@
 #include "numbers/decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -14,9 +16,9 @@ constexpr std::size_t kMaxExponentDigits = 6;
 constexpr std::string_view kHugeExponent = "999999";
 
 void DropTrailingZeros(DecimalDigits& number) {
-  while (!number.digits.empty() && number.digits.back() == '0')
-    number.digits.pop_back();
-  if (number.digits.empty()) number.exponent = 0;
+  while (number.count > 0 && number.digit[number.count - 1] == '0')
+    --number.count;
+  if (number.count == 0) number.exponent = 0;
 }
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
@@ -60,8 +62,9 @@ DecimalDigits SignificantDigits(double magnitude) {
                                     std::chars_format::scientific, kShownSignificantDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const auto e = text.find('e');
-  number.digits.push_back(text[0]);
-  number.digits.append(text.substr(2, e - 2));
+  number.digit[0] = text[0];
+  text.copy(number.digit + 1, e - 2, 2);
+  number.count = e - 1;
   const char* exponentStart = text.data() + e + 1;
   if (*exponentStart == '+') ++exponentStart;
   std::from_chars(exponentStart, text.data() + text.size(), number.exponent);
@@ -71,19 +74,21 @@ DecimalDigits SignificantDigits(double magnitude) {
 
 DecimalDigits RoundAtPlace(DecimalDigits number, int lastPlace) {
   const long keep = static_cast<long>(number.exponent) - lastPlace + 1;
-  if (keep >= static_cast<long>(number.digits.size())) return number;
+  if (keep >= static_cast<long>(number.count)) return number;
   if (keep < 0) return {};
-  const bool roundUp = number.digits[static_cast<std::size_t>(keep)] >= '5';
-  number.digits.resize(static_cast<std::size_t>(keep));
+  const bool roundUp = number.digit[keep] >= '5';
+  number.count = static_cast<std::size_t>(keep);
   if (roundUp) {
-    auto i = number.digits.size();
-    while (i > 0 && number.digits[i - 1] == '9')
-      number.digits[--i] = '0';
+    auto i = number.count;
+    while (i > 0 && number.digit[i - 1] == '9')
+      number.digit[--i] = '0';
     if (i == 0) {
-      number.digits.insert(number.digits.begin(), '1');
+      std::memmove(number.digit + 1, number.digit, number.count);
+      number.digit[0] = '1';
+      ++number.count;
       ++number.exponent;
     } else {
-      ++number.digits[i - 1];
+      ++number.digit[i - 1];
     }
   }
   DropTrailingZeros(number);
@@ -91,31 +96,49 @@ DecimalDigits RoundAtPlace(DecimalDigits number, int lastPlace) {
 }
 
 DecimalDigits RoundToSignificant(const DecimalDigits& number, int count) {
-  if (number.digits.empty()) return number;
+  if (number.count == 0) return number;
   return RoundAtPlace(number, number.exponent - (count - 1));
 }
 
-std::string FixedText(const DecimalDigits& number, bool leadingZero) {
-  if (number.digits.empty()) return "0";
-  std::string integer;
-  std::string fraction;
+char* WriteFixed(const DecimalDigits& number, bool leadingZero, char* out) {
+  if (number.count == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  const std::string_view digits = number.digits();
   if (number.exponent >= 0) {
     const auto integerLength = static_cast<std::size_t>(number.exponent) + 1;
-    integer = number.digits.substr(0, integerLength);
-    integer.resize(integerLength, '0');
-    if (number.digits.size() > integerLength) fraction = number.digits.substr(integerLength);
-  } else {
-    if (leadingZero) integer = "0";
-    fraction.assign(static_cast<std::size_t>(-number.exponent - 1), '0');
-    fraction += number.digits;
+    const std::size_t written = digits.copy(out, integerLength);
+    out = std::fill_n(out + written, integerLength - written, '0');
+    if (digits.size() <= integerLength) return out;
+    *out++ = '.';
+    return out + digits.copy(out, std::string_view::npos, integerLength);
   }
-  return fraction.empty() ? integer : integer + "." + fraction;
+  if (leadingZero) *out++ = '0';
+  *out++ = '.';
+  out = std::fill_n(out, -number.exponent - 1, '0');
+  return out + digits.copy(out, digits.size());
+}
+
+std::string FixedText(const DecimalDigits& number, bool leadingZero) {
+  const std::size_t integerLength = number.exponent >= 0 ? number.exponent + 1 : 1;
+  const std::size_t fractionLength = number.exponent >= 0 ? 0 : -number.exponent - 1;
+  std::string text(integerLength + fractionLength + number.count + 1, '\0');
+  text.resize(WriteFixed(number, leadingZero, text.data()) - text.data());
+  return text;
+}
+
+char* WriteExponentSuffix(int exponent, char* out) {
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
+  const long magnitude = exponent < 0 ? -static_cast<long>(exponent) : exponent;
+  if (magnitude < 10) *out++ = '0';
+  return std::to_chars(out, out + kFixedTextCapacity, magnitude).ptr;
 }
 
 std::string ExponentSuffix(int exponent) {
-  std::string digits = std::to_string(exponent < 0 ? -static_cast<long>(exponent) : exponent);
-  if (digits.size() < 2) digits.insert(0, "0");
-  return std::string(exponent < 0 ? "E-" : "E+") + digits;
+  char buffer[kFixedTextCapacity];
+  return std::string(buffer, WriteExponentSuffix(exponent, buffer));
 }
 
 std::string NonFiniteText(double x) {

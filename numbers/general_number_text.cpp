@@ -16,8 +16,9 @@ constexpr int kLargestFixedExponent = 14;
 constexpr double kExactWholeLimit = 1e15;
 
 std::string ExponentForm(const DecimalDigits& number) {
-  std::string mantissa(1, number.digits[0]);
-  if (number.digits.size() > 1) mantissa += "." + number.digits.substr(1);
+  const std::string_view digits = number.digits();
+  std::string mantissa(1, digits[0]);
+  if (digits.size() > 1) mantissa += "." + std::string(digits.substr(1));
   return mantissa + ExponentSuffix(number.exponent);
 }
 

@@ -306,28 +306,46 @@ RememberedText& RememberedTextOf(Bool16 mode, double x) {
 
 }  // namespace
 
-std::string FormatScientific(double x) {
-  if (!std::isfinite(x)) return NonFiniteText(x);
+std::size_t WriteScientific(double x, char* out) {
+  if (!std::isfinite(x)) return NonFiniteText(x).copy(out, kDecimalTextCapacity);
   const DecimalDigits number =
       RoundToSignificant(SignificantDigits(std::fabs(x)), kScientificDigits);
-  std::string digits = number.digits;
-  digits.resize(kScientificDigits, '0');
-  return SignPosition(x) + digits.substr(0, 1) + "." + digits.substr(1) +
-         ExponentSuffix(number.exponent);
+  char* end = out;
+  *end++ = SignOf(x);
+  *end++ = number.count > 0 ? number.digit[0] : '0';
+  *end++ = '.';
+  for (std::size_t k = 1; k < kScientificDigits; ++k)
+    *end++ = k < number.count ? number.digit[k] : '0';
+  return static_cast<std::size_t>(WriteExponentSuffix(number.exponent, end) - out);
 }
 
-std::string FormatDecimal(double x) {
-  if (!std::isfinite(x)) return NonFiniteText(x);
+std::size_t WriteDecimal(double x, char* out) {
+  if (!std::isfinite(x)) return NonFiniteText(x).copy(out, kDecimalTextCapacity);
   const double a = std::fabs(x);
-  if (a == 0) return " 0";
-  if (a < kSmallestDecimalForm) return FormatScientific(x);
+  if (a == 0) {
+    out[0] = ' ';
+    out[1] = '0';
+    return 2;
+  }
+  if (a < kSmallestDecimalForm) return WriteScientific(x, out);
   for (const auto& row : kDecimalsByMagnitude) {
     if (a < row.limit) {
       const DecimalDigits rounded = RoundAtPlace(SignificantDigits(a), -row.decimals);
-      return SignPosition(x) + FixedText(rounded, true);
+      out[0] = SignOf(x);
+      return static_cast<std::size_t>(WriteFixed(rounded, true, out + 1) - out);
     }
   }
-  return FormatScientific(x);
+  return WriteScientific(x, out);
+}
+
+std::string FormatScientific(double x) {
+  char buffer[kDecimalTextCapacity];
+  return std::string(buffer, WriteScientific(x, buffer));
+}
+
+std::string FormatDecimal(double x) {
+  char buffer[kDecimalTextCapacity];
+  return std::string(buffer, WriteDecimal(x, buffer));
 }
 
 std::string FormatFraction(double x0) {
