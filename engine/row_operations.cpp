@@ -1,7 +1,7 @@
 #include "engine/row_operations.h"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/common_steps.h"
 #include "engine/fill_in_mode.h"
@@ -24,20 +24,23 @@ bool InBounds(int row, int column) {
 // it once more, so in fraction mode every rebuild is done.
 class RebuiltTexts {
  public:
+  using Rows = std::uint32_t;  // bit i for row i
+  static_assert(kMaxRows < 32, "a row is a bit of Rows");
+
   explicit RebuiltTexts(Bool16 mode) : decimal_(mode == kFalse) {}
 
-  bool Row(int i) const { return decimal_ && row_[i]; }
-  bool RightHandSide(int i) const { return decimal_ && rightHandSide_[i]; }
+  Rows RowsDone() const { return decimal_ ? row_ : 0; }
+  Rows RightHandSidesDone() const { return decimal_ ? rightHandSide_ : 0; }
   bool FRow() const { return decimal_ && fRow_; }
 
-  void SetRow(int i) { row_[i] = true; }
-  void SetRightHandSide(int i) { rightHandSide_[i] = true; }
+  void SetRow(int i) { row_ |= Rows{1} << i; }
+  void SetRightHandSide(int i) { rightHandSide_ |= Rows{1} << i; }
   void SetFRow() { fRow_ = true; }
 
  private:
   bool decimal_;
-  std::array<bool, kMaxRows + 1> row_{};
-  std::array<bool, kMaxRows + 1> rightHandSide_{};
+  Rows row_ = 0;
+  Rows rightHandSide_ = 0;
   bool fRow_ = false;
 };
 
@@ -95,21 +98,39 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
   const int columns = t.UsedColumns();
   const int rows = t.UsedRows();
   const Bool16 mode = t.blnBreuken;
-  for (int i = 1; i <= rows; ++i) {
-    const double v = InBounds(i, k) ? t.dblTableau[i][k] : 0;
-    // After a sweep most basis rows hold exactly 1 in their column, and x / 1 is x.
-    const bool divided = IsNonZero(v) && v != 1;
-    if (divided) {
+  using Rows = RebuiltTexts::Rows;
+  // First the rows with anything to do, from column k alone: most have nothing.
+  Rows divided = 0;
+  Rows rowTexts = 0;
+  const Rows rowsDone = rebuilt.RowsDone();
+  if (InBounds(0, k)) {
+    for (int i = 1; i <= rows; ++i) {
+      const double v = t.dblTableau[i][k];
+      const Rows bit = Rows{1} << i;
+      const bool nonZero = IsNonZero(v);
+      // After a sweep most basis rows hold exactly 1 in their column, and x / 1 is x.
+      if (nonZero && v != 1) divided |= bit;
+      if (nonZero && !(rowsDone & bit)) rowTexts |= bit;
+    }
+  }
+  const Rows usedRows = (Rows{2} << rows) - 2;
+  const Rows rightHandSides = divided | (usedRows & ~rebuilt.RightHandSidesDone());
+  rowTexts |= divided;
+  for (Rows pending = rowTexts | rightHandSides; pending != 0; pending &= pending - 1) {
+    const int i = __builtin_ctz(pending);
+    const Rows bit = Rows{1} << i;
+    if (divided & bit) {
+      const double v = t.dblTableau[i][k];
       double* row = t.dblTableau[i].data();
       for (int j = 1; j <= columns; ++j)
         row[j] /= v;
       t.dblRL[i] /= v;
     }
-    if (IsNonZero(v) && (divided || !rebuilt.Row(i))) {
+    if (rowTexts & bit) {
       RebuildColumns(mode, t.dblTableau[i], t.strTableau[i], columns);
       rebuilt.SetRow(i);
     }
-    if (divided || !rebuilt.RightHandSide(i)) {
+    if (rightHandSides & bit) {
       RebuildText(mode, t.dblRL[i], t.strRL[i]);
       rebuilt.SetRightHandSide(i);
     }
@@ -126,6 +147,32 @@ void ShowNormalised(EngineContext& context) {
   LeaveFillInMode(context);
 }
 
+// SweepAndNormalise that leaves out rebuilding the texts rebuilt already, by this or an earlier
+// sweep of the same series.
+bool SweepAndNormalise(EngineContext& context, int r, int k, RebuiltTexts& rebuilt) {
+  Tableau& t = context.tableau;
+  if (!InBounds(r, k) || !IsNonZero(t.dblTableau[r][k])) return false;
+  SweepValues(t, r, k, rebuilt);
+  for (int i = 1; i <= t.UsedRows(); ++i) {
+    t.intNormeerKolom = t.intBasis[i];
+    NormalizeValues(t, t.intNormeerKolom, rebuilt);
+    ShowNormalised(context);
+  }
+  return true;
+}
+
+void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {
+  Tableau& t = context.tableau;
+  if (t.blnUitvoeren != kTrue) return;
+  SweepAndNormalise(context, t.intPivotRij, t.intPivotKolom, rebuilt);
+  t.intPivotRij = 0;
+  ++t.intTableauNr;
+  t.intPivotKolom = 0;
+  if (blnVernieuwen != kFalse) Redraw(context);
+  LeaveFillInMode(context);
+  t.blnUitvoeren = kFalse;
+}
+
 }  // namespace
 
 void NormalizeColumn(EngineContext& context) {
@@ -137,28 +184,26 @@ void NormalizeColumn(EngineContext& context) {
 }
 
 bool SweepAndNormalise(EngineContext& context, int r, int k) {
-  Tableau& t = context.tableau;
-  if (!InBounds(r, k) || !IsNonZero(t.dblTableau[r][k])) return false;
-  RebuiltTexts rebuilt(t.blnBreuken);
-  SweepValues(t, r, k, rebuilt);
-  for (int i = 1; i <= t.UsedRows(); ++i) {
-    t.intNormeerKolom = t.intBasis[i];
-    NormalizeValues(t, t.intNormeerKolom, rebuilt);
-    ShowNormalised(context);
-  }
-  return true;
+  RebuiltTexts rebuilt(context.tableau.blnBreuken);
+  return SweepAndNormalise(context, r, k, rebuilt);
 }
 
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen) {
+  RebuiltTexts rebuilt(context.tableau.blnBreuken);
+  SweepColumn(context, blnVernieuwen, rebuilt);
+}
+
+void SweepBasisColumns(EngineContext& context) {
   Tableau& t = context.tableau;
-  if (t.blnUitvoeren != kTrue) return;
-  SweepAndNormalise(context, t.intPivotRij, t.intPivotKolom);
-  t.intPivotRij = 0;
-  ++t.intTableauNr;
-  t.intPivotKolom = 0;
-  if (blnVernieuwen != kFalse) Redraw(context);
-  LeaveFillInMode(context);
-  t.blnUitvoeren = kFalse;
+  // The screen only redraws between these sweeps, so a text one of them rebuilt still shows
+  // its value when the next comes to it.
+  RebuiltTexts rebuilt(t.blnBreuken);
+  for (int r = 1; r <= t.UsedRows(); ++r) {
+    t.blnUitvoeren = kTrue;
+    t.intPivotRij = static_cast<std::int16_t>(r);
+    t.intPivotKolom = t.intBasis[r];
+    SweepColumn(context, kFalse, rebuilt);
+  }
 }
 
 }  // namespace tablaris

@@ -24,4 +24,8 @@ bool SweepAndNormalise(EngineContext& context, int r, int k);
 // mode and lowers blnUitvoeren. Only when blnUitvoeren is True.
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
 
+// SweepColumn at every row's basis column in row order, each raising blnUitvoeren and choosing
+// that pivot first, without redrawing at the end of each.
+void SweepBasisColumns(EngineContext& context);
+
 }  // namespace tablaris
