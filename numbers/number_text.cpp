@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "numbers/decimal_text.h"
 #include "numbers/expression_evaluator.h"
@@ -61,12 +63,18 @@ struct Fraction {
   double denominator;
 };
 
+// No limit on the denominator of a best approximation.
+constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
+
 // Best approximation of 0 < f < 1 between two bracketing fractions, lower p1/q1 and upper
-// p2/q2, to within q·eps.
-Fraction BestFraction(double f, double eps) {
+// p2/q2, to within q·eps. Each step moves a bracket towards f by a count k >= 0 (both stay on
+// their side, or the search ends), so the denominators never shrink: once both reach
+// denominatorLimit, so does the answer, and the search gives up with nullopt.
+std::optional<Fraction> BestFraction(double f, double eps, double denominatorLimit) {
   Fraction lower{0, 1};
   Fraction upper{1, 1};
   for (int pass = 0; pass < kMaxApproximationPasses; ++pass) {
+    if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
     double k = std::floor(((lower.denominator * f - lower.numerator) * kStepFactor) /
                           (upper.numerator - upper.denominator * f));
     if (!std::isfinite(k)) break;
@@ -79,6 +87,7 @@ Fraction BestFraction(double f, double eps) {
     upper = {upper.numerator + k * lower.numerator, upper.denominator + k * lower.denominator};
     if (upper.denominator * eps >= upper.numerator - upper.denominator * f) return upper;
   }
+  if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
   const bool lowerCloser =
       f - lower.numerator / lower.denominator <= upper.numerator / upper.denominator - f;
   return lowerCloser ? lower : upper;
@@ -107,14 +116,15 @@ std::string PiMultipleText(const std::string& multiplier, double y) {
 // A fraction text by its parts, so that its length and its value need no text: the sign, the
 // whole part and the proper fraction (kFraction), or the signed whole number (kWhole).
 struct FractionForm {
-  enum class Kind { kNonFinite, kScientific, kWhole, kFraction } kind = Kind::kNonFinite;
+  // kLong: a fraction whose denominator reached the limit it was searched with.
+  enum class Kind { kNonFinite, kScientific, kWhole, kFraction, kLong } kind = Kind::kNonFinite;
   bool negative = false;
   double whole = 0;
   double numerator = 0;
   double denominator = 1;
 };
 
-FractionForm FractionFormOf(double x0) {
+FractionForm FractionFormOf(double x0, double denominatorLimit = kAnyDenominator) {
   FractionForm form;
   if (!std::isfinite(x0)) return form;
   form.negative = x0 < 0;
@@ -131,11 +141,15 @@ FractionForm FractionFormOf(double x0) {
     return form;
   }
   const double x = std::fabs(x0);
-  form.kind = FractionForm::Kind::kFraction;
   form.whole = std::floor(x);
-  const Fraction best = BestFraction(x - form.whole, eps);
-  form.numerator = best.numerator;
-  form.denominator = best.denominator;
+  const std::optional<Fraction> best = BestFraction(x - form.whole, eps, denominatorLimit);
+  if (!best) {
+    form.kind = FractionForm::Kind::kLong;
+    return form;
+  }
+  form.kind = FractionForm::Kind::kFraction;
+  form.numerator = best->numerator;
+  form.denominator = best->denominator;
   return form;
 }
 
@@ -160,12 +174,24 @@ bool IsPlain(const FractionForm& form) {
   }
 }
 
-void AppendDigits(std::string& text, double n) {
-  char buffer[24];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(std::fabs(n))).ptr;
-  text.append(buffer, end);
-}
+// A text written in place, with room for every text strSoortGetal shows and for any plain
+// fraction text: a sign, three parts of at most 15 digits and two signs between them.
+struct TextBuffer {
+  static constexpr std::size_t kCapacity = 56;
+  static_assert(kCapacity >= kDecimalTextCapacity);
+
+  std::string_view View() const { return {text, size}; }
+  void Put(char c) { text[size++] = c; }
+  void PutDigits(double n) {
+    const auto whole = static_cast<std::uint64_t>(std::fabs(n));
+    size = static_cast<std::size_t>(std::to_chars(text + size, text + kCapacity, whole).ptr - text);
+  }
+  void Set(std::string_view s) { size = s.copy(text, kCapacity); }
+  void SetDecimal(double x) { size = WriteDecimal(x, text); }
+
+  char text[kCapacity];
+  std::size_t size = 0;
+};
 
 std::size_t DigitCount(double n) {
   std::size_t count = 1;
@@ -175,21 +201,21 @@ std::size_t DigitCount(double n) {
 }
 
 // FormatFraction's text of a plain form, written into text.
-void WritePlain(const FractionForm& form, std::string& text) {
-  text.clear();
+void WritePlain(const FractionForm& form, TextBuffer& text) {
+  text.size = 0;
   const bool minus = form.kind == FractionForm::Kind::kWhole ? form.whole < 0 : form.negative;
-  text += minus ? '-' : ' ';
+  text.Put(minus ? '-' : ' ');
   if (form.kind == FractionForm::Kind::kWhole) {
-    AppendDigits(text, form.whole);
+    text.PutDigits(form.whole);
     return;
   }
   if (form.whole != 0) {
-    AppendDigits(text, form.whole);
-    text += form.negative ? '-' : '+';
+    text.PutDigits(form.whole);
+    text.Put(form.negative ? '-' : '+');
   }
-  AppendDigits(text, form.numerator);
-  text += '/';
-  AppendDigits(text, form.denominator);
+  text.PutDigits(form.numerator);
+  text.Put('/');
+  text.PutDigits(form.denominator);
 }
 
 // The length of a plain form's text without its blank.
@@ -208,10 +234,16 @@ double PlainValue(const FractionForm& form) {
   return form.negative ? -magnitude : magnitude;
 }
 
+// A multiplier's fraction text holds "/" and its denominator beside a digit, so from a
+// four-digit denominator on it is never short enough for a multiple of pi.
+constexpr double kPiDenominatorLimit = 1000;
+static_assert(kPiMultiplierLimit == 6, "kPiDenominatorLimit follows from the multiplier limit");
+
 // Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
-// short and not zero.
+// short and not zero. The multiplier's form is searched up to kPiDenominatorLimit.
 bool IsPiMultiple(const FractionForm& multiplier, double y) {
   if (multiplier.kind == FractionForm::Kind::kScientific) return false;
+  if (multiplier.kind == FractionForm::Kind::kLong) return false;
   if (!IsPlain(multiplier)) {
     const std::string text = FormatFraction(y);
     return text != " 0" && Trim(text).size() < kPiMultiplierLimit;
@@ -220,35 +252,54 @@ bool IsPiMultiple(const FractionForm& multiplier, double y) {
   return TrimmedLength(multiplier) < kPiMultiplierLimit;
 }
 
+// FormatFraction's text of y from its form.
+std::string FractionText(const FractionForm& form, double y) {
+  if (!IsPlain(form)) return FormatFraction(y);
+  TextBuffer text;
+  WritePlain(form, text);
+  return std::string(text.View());
+}
+
+// A fraction text this long shows in the decimal form instead.
+bool TooLongForFraction(std::size_t size) {
+  return size > kLongestFractionText;
+}
+
 // The fraction-mode text of a finite value, and the value it leaves.
-void ShowFraction(double& dblX, std::string& strX) {
+void ShowFraction(double& dblX, TextBuffer& text) {
   const double y = dblX / kPi;
-  if (IsPiMultiple(FractionFormOf(y), y)) {
-    strX = PiMultipleText(FormatFraction(y), y);
+  const FractionForm multiplier = FractionFormOf(y, kPiDenominatorLimit);
+  if (IsPiMultiple(multiplier, y)) {
+    text.Set(PiMultipleText(FractionText(multiplier, y), y));
     return;
   }
   const FractionForm form = FractionFormOf(dblX);
   if (IsPlain(form)) {
-    WritePlain(form, strX);
+    WritePlain(form, text);
     dblX = PlainValue(form);
+    if (TooLongForFraction(text.size)) text.SetDecimal(dblX);
   } else {
-    strX = FormatFraction(dblX);
-    EvaluateText(strX, dblX);
+    const std::string fraction = FormatFraction(dblX);
+    EvaluateText(fraction, dblX);
+    if (TooLongForFraction(fraction.size())) {
+      text.SetDecimal(dblX);
+    } else {
+      text.Set(fraction);
+    }
   }
-  if (strX.size() > kLongestFractionText) strX = FormatDecimal(dblX);
 }
 
 struct Shown {
-  std::string text;
+  TextBuffer text;
   double value;
 };
 
 Shown ShownText(Bool16 mode, double x) {
-  Shown shown{std::string(), x};
+  Shown shown{{}, x};
   if (mode == kTrue) {
     ShowFraction(shown.value, shown.text);
   } else {
-    shown.text = FormatDecimal(x);
+    shown.text.SetDecimal(x);
   }
   return shown;
 }
@@ -263,7 +314,7 @@ std::uint64_t BitsOf(double x) {
 // The text is kept in place, so a hit copies it without allocating.
 class RememberedText {
  public:
-  static bool Fits(const Shown& shown) { return shown.text.size() <= kLongestText; }
+  static bool Fits(const Shown& shown) { return shown.text.size <= kLongestText; }
 
   bool Holds(Bool16 mode, double x) const { return used_ && mode_ == mode && bits_ == BitsOf(x); }
   void Set(Bool16 mode, double x, const Shown& shown) {
@@ -271,8 +322,8 @@ class RememberedText {
     mode_ = mode;
     bits_ = BitsOf(x);
     value_ = shown.value;
-    size_ = static_cast<std::uint8_t>(shown.text.size());
-    std::memcpy(text_, shown.text.data(), size_);
+    size_ = static_cast<std::uint8_t>(shown.text.size);
+    std::memcpy(text_, shown.text.text, size_);
   }
   void Give(double& x, std::string& text) const {
     x = value_;
@@ -366,7 +417,7 @@ void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX) {
   if (!remembered.Holds(mode, dblX)) {
     const Shown shown = ShownText(mode, dblX);
     if (!RememberedText::Fits(shown)) {
-      strX = shown.text;
+      strX = shown.text.View();
       dblX = shown.value;
       return;
     }
