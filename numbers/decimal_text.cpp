@@ -1,8 +1,10 @@
 #include "numbers/decimal_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -51,10 +53,84 @@ long DecimalOrder(const DecimalLiteral& literal) {
   return order + ExponentValue(literal);
 }
 
+// The exact path below: magnitudes in this range, whose digits it finds without a conversion.
+constexpr double kSmallestScaled = 1e-12;
+constexpr double kLargestScaled = 1e14;
+constexpr int kLargestScale = 27;
+constexpr std::uint64_t kSmallestShown = 100000000000000;  // 10^14: 15 digits
+constexpr std::uint64_t kBeyondShown = 10 * kSmallestShown;
+constexpr double kLog10Of2 = 0.30102999566398120;
+
+constexpr std::array<std::uint64_t, kLargestScale + 1> PowersOfFive() {
+  std::array<std::uint64_t, kLargestScale + 1> powers{};
+  powers[0] = 1;
+  for (int k = 1; k <= kLargestScale; ++k)
+    powers[k] = powers[k - 1] * 5;
+  return powers;
+}
+constexpr std::array<std::uint64_t, kLargestScale + 1> kPowersOfFive = PowersOfFive();
+
+// a · 10^scale rounded to a whole number, halves to even, as the platform's conversion rounds;
+// with a = mantissa · 2^binaryExponent that is mantissa · 5^scale · 2^(binaryExponent + scale),
+// exact in 128 bits for these scales. False when the shift falls outside them.
+bool ScaledWhole(std::uint64_t mantissa, int binaryExponent, int scale, std::uint64_t& whole,
+                 bool& belowHalfway) {
+  __extension__ typedef unsigned __int128 Wide;
+  const int shift = -(binaryExponent + scale);
+  if (scale < 0 || scale > kLargestScale || shift <= 0 || shift >= 128) return false;
+  const Wide product = Wide{mantissa} * kPowersOfFive[static_cast<std::size_t>(scale)];
+  const Wide rest = product & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  whole = static_cast<std::uint64_t>(product >> shift);
+  belowHalfway = rest < half || (rest == half && (whole & 1) == 0);
+  return true;
+}
+
+// SignificantDigits of a normal magnitude in the scaled range by integer arithmetic: the same
+// digits, correctly rounded, without the general conversion.
+bool ScaledDigits(double magnitude, DecimalDigits& number) {
+  if (!(magnitude >= kSmallestScaled && magnitude < kLargestScaled)) return false;
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  const auto mantissa =
+      static_cast<std::uint64_t>(std::ldexp(fraction, std::numeric_limits<double>::digits));
+  // 2^(binaryExponent - 1) <= magnitude: its power of ten is this or one more.
+  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2));
+  std::uint64_t whole = 0;
+  bool belowHalfway = true;
+  const int powerOfTwo = binaryExponent - std::numeric_limits<double>::digits;
+  if (!ScaledWhole(mantissa, powerOfTwo, kShownSignificantDigits - 1 - exponent, whole,
+                   belowHalfway)) {
+    return false;
+  }
+  if (whole >= kBeyondShown) {
+    ++exponent;
+    if (!ScaledWhole(mantissa, powerOfTwo, kShownSignificantDigits - 1 - exponent, whole,
+                     belowHalfway)) {
+      return false;
+    }
+  }
+  if (whole < kSmallestShown || whole >= kBeyondShown) return false;
+  if (!belowHalfway) ++whole;
+  if (whole == kBeyondShown) {
+    whole = kSmallestShown;
+    ++exponent;
+  }
+  for (std::size_t k = kShownSignificantDigits; k > 0; --k) {
+    number.digit[k - 1] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  number.count = kShownSignificantDigits;
+  number.exponent = exponent;
+  DropTrailingZeros(number);
+  return true;
+}
+
 }  // namespace
 
 DecimalDigits SignificantDigits(double magnitude) {
   DecimalDigits number;
+  if (ScaledDigits(magnitude, number)) return number;
   if (magnitude == 0) return number;
   // "d.dddddddddddddde±x": one digit, the point, 14 digits, the exponent.
   char buffer[64];

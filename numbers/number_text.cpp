@@ -193,18 +193,33 @@ struct TextBuffer {
   std::size_t size = 0;
 };
 
+constexpr std::array<std::uint64_t, 20> PowersOfTen() {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k)
+    powers[k] = powers[k - 1] * 10;
+  return powers;
+}
+
+// The number of decimal digits of a whole number, by comparison rather than division.
 std::size_t DigitCount(double n) {
+  static constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOfTen();
+  const auto v = static_cast<std::uint64_t>(std::fabs(n));
   std::size_t count = 1;
-  for (auto v = static_cast<std::uint64_t>(std::fabs(n)); v >= 10; v /= 10)
+  while (count < kPowersOfTen.size() && v >= kPowersOfTen[count])
     ++count;
   return count;
+}
+
+// Whether a plain form's text starts with "-" rather than a blank.
+bool ShowsMinus(const FractionForm& form) {
+  return form.kind == FractionForm::Kind::kWhole ? form.whole < 0 : form.negative;
 }
 
 // FormatFraction's text of a plain form, written into text.
 void WritePlain(const FractionForm& form, TextBuffer& text) {
   text.size = 0;
-  const bool minus = form.kind == FractionForm::Kind::kWhole ? form.whole < 0 : form.negative;
-  text.Put(minus ? '-' : ' ');
+  text.Put(ShowsMinus(form) ? '-' : ' ');
   if (form.kind == FractionForm::Kind::kWhole) {
     text.PutDigits(form.whole);
     return;
@@ -223,6 +238,11 @@ std::size_t TrimmedLength(const FractionForm& form) {
   if (form.kind == FractionForm::Kind::kWhole) return (form.whole < 0) + DigitCount(form.whole);
   const std::size_t whole = form.whole != 0 ? DigitCount(form.whole) + 1 : 0;
   return form.negative + whole + DigitCount(form.numerator) + 1 + DigitCount(form.denominator);
+}
+
+// The length of the text WritePlain writes.
+std::size_t PlainLength(const FractionForm& form) {
+  return TrimmedLength(form) + (ShowsMinus(form) ? 0 : 1);
 }
 
 // The value that reading a plain form's text back gives: the parts are exact, "-2-1/2" reads
@@ -265,6 +285,31 @@ bool TooLongForFraction(std::size_t size) {
   return size > kLongestFractionText;
 }
 
+// The value that reading back a text in exponent form (" 1.23E-08", "-1E+15") gives: the
+// literal after its sign, as the expression reader splits it, negated after a "-". A literal
+// beyond the double range has no value, and x stays.
+double ExponentFormValue(std::string_view text, double x) {
+  const std::size_t e = text.find('E');
+  const std::size_t point = std::min(text.find('.'), e);
+  const std::string_view fraction = point < e ? text.substr(point + 1, e - point - 1) : "";
+  const DecimalLiteral literal{text.substr(1, point - 1), fraction, text[e + 1] == '-',
+                               text.substr(e + 2)};
+  const double magnitude = DecimalValue(literal);
+  if (!std::isfinite(magnitude)) return x;
+  return text[0] == '-' ? -magnitude : magnitude;
+}
+
+// The value that reading back FormatFraction's text of a form that is not plain gives. A tiny
+// value shows in the scientific form and a whole number beyond the exact range in the general
+// exponent form.
+double NonPlainValue(const FractionForm& form, const std::string& text, double x) {
+  if (form.kind == FractionForm::Kind::kScientific || form.kind == FractionForm::Kind::kWhole) {
+    return ExponentFormValue(text, x);
+  }
+  EvaluateText(text, x);
+  return x;
+}
+
 // The fraction-mode text of a finite value, and the value it leaves.
 void ShowFraction(double& dblX, TextBuffer& text) {
   const double y = dblX / kPi;
@@ -275,12 +320,15 @@ void ShowFraction(double& dblX, TextBuffer& text) {
   }
   const FractionForm form = FractionFormOf(dblX);
   if (IsPlain(form)) {
-    WritePlain(form, text);
     dblX = PlainValue(form);
-    if (TooLongForFraction(text.size)) text.SetDecimal(dblX);
+    if (TooLongForFraction(PlainLength(form))) {
+      text.SetDecimal(dblX);
+    } else {
+      WritePlain(form, text);
+    }
   } else {
     const std::string fraction = FormatFraction(dblX);
-    EvaluateText(fraction, dblX);
+    dblX = NonPlainValue(form, fraction, dblX);
     if (TooLongForFraction(fraction.size())) {
       text.SetDecimal(dblX);
     } else {
