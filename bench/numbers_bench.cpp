@@ -45,21 +45,43 @@ std::vector<double> SpreadOfValues() {
   return values;
 }
 
-// Argument 0: decimal mode, -1: fraction mode.
-void BM_strSoortGetal(benchmark::State& state) {
+// The spread many times over, each copy moved by a few units in the last place: every value
+// distinct, far more than strSoortGetal remembers, so each call computes its text.
+std::vector<double> DistinctValues() {
+  std::vector<double> values;
+  for (int copy = 0; copy < 400; ++copy) {
+    for (double v : SpreadOfValues())
+      values.push_back(v == 0 ? copy * 1e-3 : v * (1 + copy * 4e-16));
+  }
+  return values;
+}
+
+void TimeTexts(benchmark::State& state, const std::vector<double>& values) {
   const auto mode = static_cast<tablaris::Bool16>(state.range(0));
-  const std::vector<double> values = SpreadOfValues();
   std::string text;
   for (auto _ : state) {
     for (double v : values) {
       double x = v;
       tablaris::strSoortGetal(mode, x, text);
       benchmark::DoNotOptimize(text);
+      benchmark::DoNotOptimize(x);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
+
+// Argument 0: decimal mode, -1: fraction mode. Every text computed afresh.
+void BM_strSoortGetal(benchmark::State& state) {
+  tablaris::ForgetShownTexts();
+  TimeTexts(state, DistinctValues());
+}
 BENCHMARK(BM_strSoortGetal)->Arg(tablaris::kFalse)->Arg(tablaris::kTrue);
+
+// The same few values again and again: every text remembered.
+void BM_strSoortGetalRemembered(benchmark::State& state) {
+  TimeTexts(state, SpreadOfValues());
+}
+BENCHMARK(BM_strSoortGetalRemembered)->Arg(tablaris::kFalse)->Arg(tablaris::kTrue);
 
 }  // namespace
 

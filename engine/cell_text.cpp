@@ -5,7 +5,8 @@
 namespace tablaris {
 
 void CellText::Materialise() const {
-  text_ = FormatDecimal(pendingValue_);
+  char buffer[kDecimalTextCapacity];
+  text_.assign(buffer, WriteDecimal(pendingValue_, buffer));
   pending_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/tableau.h"
@@ -27,10 +28,16 @@ class CycleGuard {
   bool Record(const Tableau& tableau);
 
  private:
-  static std::vector<int> BasisKey(const Tableau& tableau);
+  // The basic columns in ascending order, unused places 0.
+  using BasisKey = std::array<std::int16_t, kMaxRows>;
+  static BasisKey KeyOf(const Tableau& tableau);
+  // Records the key; false when it was seen before.
+  bool Insert(const BasisKey& key);
 
   PivotRule rule_ = PivotRule::kDantzig;
-  std::set<std::vector<int>> seen_;
+  // Sorted, so a look-up is a binary search; room for a run of typical length is made at
+  // once, so a sweep allocates nothing.
+  std::vector<BasisKey> seen_;
   int steps_ = 0;
 };
 

@@ -111,12 +111,7 @@ std::int16_t VerdictWithoutPivot(const Tableau& t) {
 void CanonicalizeBasis(EngineContext& context) {
   Tableau& t = context.tableau;
   const std::int16_t tableauNr = t.intTableauNr;
-  for (int r = 1; r <= t.UsedRows(); ++r) {
-    t.blnUitvoeren = kTrue;
-    t.intPivotRij = static_cast<std::int16_t>(r);
-    t.intPivotKolom = t.intBasis[r];
-    SweepColumn(context, kFalse);
-  }
+  SweepBasisColumns(context);
   t.intTableauNr = tableauNr;
   Redraw(context);
   SyncScrollBars(context);

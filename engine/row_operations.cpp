@@ -1,6 +1,7 @@
 #include "engine/row_operations.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/common_steps.h"
 #include "engine/fill_in_mode.h"
@@ -17,37 +18,159 @@ bool InBounds(int row, int column) {
   return row >= 0 && row <= kMaxRows && column >= 0 && column <= kMaxColumns;
 }
 
+// The texts that a sweep has rebuilt from the values they still hold. In decimal mode a text
+// depends on its value alone, so rebuilding such a text again changes nothing and is left
+// out. A fraction-mode rebuild moves the value to its fraction's, and doing it again can move
+// it once more, so in fraction mode every rebuild is done.
+class RebuiltTexts {
+ public:
+  using Rows = std::uint32_t;  // bit i for row i
+  static_assert(kMaxRows < 32, "a row is a bit of Rows");
+
+  explicit RebuiltTexts(Bool16 mode) : decimal_(mode == kFalse) {}
+
+  Rows RowsDone() const { return decimal_ ? row_ : 0; }
+  Rows RightHandSidesDone() const { return decimal_ ? rightHandSide_ : 0; }
+  bool FRow() const { return decimal_ && fRow_; }
+
+  void SetRow(int i) { row_ |= Rows{1} << i; }
+  void SetRightHandSide(int i) { rightHandSide_ |= Rows{1} << i; }
+  void SetFRow() { fRow_ = true; }
+
+ private:
+  bool decimal_;
+  Rows row_ = 0;
+  Rows rightHandSide_ = 0;
+  bool fRow_ = false;
+};
+
+void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnCells& texts, int columns) {
+  if (mode == kFalse) {
+    for (int j = 1; j <= columns; ++j)
+      texts[j].DeferDecimal(values[j]);
+    return;
+  }
+  for (int j = 1; j <= columns; ++j)
+    RebuildFractionText(mode, values[j], texts[j]);
+}
+
 // row(i) += f * row(r) over the columns and the right-hand side, texts rebuilt.
 void AddMultipleOfRow(Tableau& t, int i, int r, double f) {
   const int columns = t.UsedColumns();
-  const Bool16 mode = t.blnBreuken;
-  for (int j = 1; j <= columns; ++j) {
-    t.dblTableau[i][j] += f * t.dblTableau[r][j];
-    RebuildText(mode, t.dblTableau[i][j], t.strTableau[i][j]);
-  }
+  double* to = t.dblTableau[i].data();
+  const double* from = t.dblTableau[r].data();
+  for (int j = 1; j <= columns; ++j)
+    to[j] += f * from[j];
   t.dblRL[i] += f * t.dblRL[r];
-  RebuildText(mode, t.dblRL[i], t.strRL[i]);
+  RebuildColumns(t.blnBreuken, t.dblTableau[i], t.strTableau[i], columns);
+  RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
 }
 
-void SweepValues(Tableau& t, int r, int k) {
+// Clears column k from the F row and every other row with pivot row r and makes k basic there.
+void SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
   const double p = t.dblTableau[r][k];
   const double fRow = -t.dblRij_F[k] / p;
   const int columns = t.UsedColumns();
   const int rows = t.UsedRows();
   const Bool16 mode = t.blnBreuken;
-  for (int j = 1; j <= columns; ++j) {
-    t.dblRij_F[j] += fRow * t.dblTableau[r][j];
-    RebuildText(mode, t.dblRij_F[j], t.strRij_F[j]);
-  }
+  const double* pivotRow = t.dblTableau[r].data();
+  for (int j = 1; j <= columns; ++j)
+    t.dblRij_F[j] += fRow * pivotRow[j];
+  RebuildColumns(mode, t.dblRij_F, t.strRij_F, columns);
+  rebuilt.SetFRow();
   t.dblFRL += fRow * t.dblRL[r];
   RebuildText(mode, t.dblFRL, t.strFRL);
 
   for (int i = 1; i <= rows; ++i) {
     if (i == r) continue;
     const double f = -t.dblTableau[i][k] / p;
-    if (IsNonZero(f)) AddMultipleOfRow(t, i, r, f);
+    if (!IsNonZero(f)) continue;
+    AddMultipleOfRow(t, i, r, f);
+    rebuilt.SetRow(i);
+    rebuilt.SetRightHandSide(i);
   }
   t.intBasis[r] = static_cast<std::int16_t>(k);
+}
+
+// Divides every row with a non-zero entry in column k by that entry and rebuilds the texts
+// of those rows, every right-hand side and the F row.
+void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
+  const int columns = t.UsedColumns();
+  const int rows = t.UsedRows();
+  const Bool16 mode = t.blnBreuken;
+  using Rows = RebuiltTexts::Rows;
+  // First the rows with anything to do, from column k alone: most have nothing.
+  Rows divided = 0;
+  Rows rowTexts = 0;
+  const Rows rowsDone = rebuilt.RowsDone();
+  if (InBounds(0, k)) {
+    for (int i = 1; i <= rows; ++i) {
+      const double v = t.dblTableau[i][k];
+      const Rows bit = Rows{1} << i;
+      const bool nonZero = IsNonZero(v);
+      // After a sweep most basis rows hold exactly 1 in their column, and x / 1 is x.
+      if (nonZero && v != 1) divided |= bit;
+      if (nonZero && !(rowsDone & bit)) rowTexts |= bit;
+    }
+  }
+  const Rows usedRows = (Rows{2} << rows) - 2;
+  const Rows rightHandSides = divided | (usedRows & ~rebuilt.RightHandSidesDone());
+  rowTexts |= divided;
+  for (Rows pending = rowTexts | rightHandSides; pending != 0; pending &= pending - 1) {
+    const int i = __builtin_ctz(pending);
+    const Rows bit = Rows{1} << i;
+    if (divided & bit) {
+      const double v = t.dblTableau[i][k];
+      double* row = t.dblTableau[i].data();
+      for (int j = 1; j <= columns; ++j)
+        row[j] /= v;
+      t.dblRL[i] /= v;
+    }
+    if (rowTexts & bit) {
+      RebuildColumns(mode, t.dblTableau[i], t.strTableau[i], columns);
+      rebuilt.SetRow(i);
+    }
+    if (rightHandSides & bit) {
+      RebuildText(mode, t.dblRL[i], t.strRL[i]);
+      rebuilt.SetRightHandSide(i);
+    }
+  }
+  if (!rebuilt.FRow()) {
+    RebuildColumns(mode, t.dblRij_F, t.strRij_F, columns);
+    rebuilt.SetFRow();
+  }
+}
+
+// The screen's part of a normalisation: redraw and leave fill-in mode.
+void ShowNormalised(EngineContext& context) {
+  Redraw(context);
+  LeaveFillInMode(context);
+}
+
+// SweepAndNormalise that leaves out rebuilding the texts rebuilt already, by this or an earlier
+// sweep of the same series.
+bool SweepAndNormalise(EngineContext& context, int r, int k, RebuiltTexts& rebuilt) {
+  Tableau& t = context.tableau;
+  if (!InBounds(r, k) || !IsNonZero(t.dblTableau[r][k])) return false;
+  SweepValues(t, r, k, rebuilt);
+  for (int i = 1; i <= t.UsedRows(); ++i) {
+    t.intNormeerKolom = t.intBasis[i];
+    NormalizeValues(t, t.intNormeerKolom, rebuilt);
+    ShowNormalised(context);
+  }
+  return true;
+}
+
+void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {
+  Tableau& t = context.tableau;
+  if (t.blnUitvoeren != kTrue) return;
+  SweepAndNormalise(context, t.intPivotRij, t.intPivotKolom, rebuilt);
+  t.intPivotRij = 0;
+  ++t.intTableauNr;
+  t.intPivotKolom = 0;
+  if (blnVernieuwen != kFalse) Redraw(context);
+  LeaveFillInMode(context);
+  t.blnUitvoeren = kFalse;
 }
 
 }  // namespace
@@ -55,47 +178,32 @@ void SweepValues(Tableau& t, int r, int k) {
 void NormalizeColumn(EngineContext& context) {
   Tableau& t = context.tableau;
   if (t.blnUitvoeren != kTrue) return;
-  const int k = t.intNormeerKolom;
-  const int columns = t.UsedColumns();
-  const int rows = t.UsedRows();
-  const Bool16 mode = t.blnBreuken;
-  for (int i = 1; i <= rows; ++i) {
-    const double v = InBounds(i, k) ? t.dblTableau[i][k] : 0;
-    if (IsNonZero(v)) {
-      // After a sweep most basis rows hold exactly 1 in their column, and x / 1 is x.
-      const bool unit = v == 1;
-      for (int j = 1; j <= columns; ++j) {
-        if (!unit) t.dblTableau[i][j] /= v;
-        RebuildText(mode, t.dblTableau[i][j], t.strTableau[i][j]);
-      }
-      if (!unit) t.dblRL[i] /= v;
-    }
-    RebuildText(mode, t.dblRL[i], t.strRL[i]);
-  }
-  for (int j = 1; j <= columns; ++j)
-    RebuildText(mode, t.dblRij_F[j], t.strRij_F[j]);
-  Redraw(context);
-  LeaveFillInMode(context);
+  RebuiltTexts rebuilt(t.blnBreuken);
+  NormalizeValues(t, t.intNormeerKolom, rebuilt);
+  ShowNormalised(context);
+}
+
+bool SweepAndNormalise(EngineContext& context, int r, int k) {
+  RebuiltTexts rebuilt(context.tableau.blnBreuken);
+  return SweepAndNormalise(context, r, k, rebuilt);
 }
 
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen) {
+  RebuiltTexts rebuilt(context.tableau.blnBreuken);
+  SweepColumn(context, blnVernieuwen, rebuilt);
+}
+
+void SweepBasisColumns(EngineContext& context) {
   Tableau& t = context.tableau;
-  if (t.blnUitvoeren != kTrue) return;
-  const int r = t.intPivotRij;
-  const int k = t.intPivotKolom;
-  if (InBounds(r, k) && IsNonZero(t.dblTableau[r][k])) {
-    SweepValues(t, r, k);
-    for (int i = 1; i <= t.UsedRows(); ++i) {
-      t.intNormeerKolom = t.intBasis[i];
-      NormalizeColumn(context);
-    }
+  // The screen only redraws between these sweeps, so a text one of them rebuilt still shows
+  // its value when the next comes to it.
+  RebuiltTexts rebuilt(t.blnBreuken);
+  for (int r = 1; r <= t.UsedRows(); ++r) {
+    t.blnUitvoeren = kTrue;
+    t.intPivotRij = static_cast<std::int16_t>(r);
+    t.intPivotKolom = t.intBasis[r];
+    SweepColumn(context, kFalse, rebuilt);
   }
-  t.intPivotRij = 0;
-  ++t.intTableauNr;
-  t.intPivotKolom = 0;
-  if (blnVernieuwen != kFalse) Redraw(context);
-  LeaveFillInMode(context);
-  t.blnUitvoeren = kFalse;
 }
 
 }  // namespace tablaris

@@ -13,10 +13,19 @@ constexpr double kNonZeroTolerance = 1e-9;
 // True, which it leaves raised.
 void NormalizeColumn(EngineContext& context);
 
-// Clears column intPivotKolom from the F row and every other row with pivot row intPivotRij,
-// makes it basic there and normalises every basis column. Raises the tableau number even when
-// the pivot is zero; redraws at the end when blnVernieuwen is True; leaves fill-in mode and
-// lowers blnUitvoeren. Only when blnUitvoeren is True.
+// The method's step without the tableau's bookkeeping: clears column k from the F row and every
+// other row with pivot row r, makes it basic there and normalises every basis column, each
+// normalisation redrawn and leaving fill-in mode. False, and nothing done, when the pivot is
+// zero or outside the tableau.
+bool SweepAndNormalise(EngineContext& context, int r, int k);
+
+// SweepAndNormalise at intPivotRij and intPivotKolom, then the bookkeeping: raises the tableau
+// number even when the pivot is zero; redraws at the end when blnVernieuwen is True; leaves fill-in
+// mode and lowers blnUitvoeren. Only when blnUitvoeren is True.
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
+
+// SweepColumn at every row's basis column in row order, each raising blnUitvoeren and choosing
+// that pivot first, without redrawing at the end of each.
+void SweepBasisColumns(EngineContext& context);
 
 }  // namespace tablaris

@@ -1,7 +1,11 @@
 #include "numbers/decimal_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -14,9 +18,9 @@ constexpr std::size_t kMaxExponentDigits = 6;
 constexpr std::string_view kHugeExponent = "999999";
 
 void DropTrailingZeros(DecimalDigits& number) {
-  while (!number.digits.empty() && number.digits.back() == '0')
-    number.digits.pop_back();
-  if (number.digits.empty()) number.exponent = 0;
+  while (number.count > 0 && number.digit[number.count - 1] == '0')
+    --number.count;
+  if (number.count == 0) number.exponent = 0;
 }
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
@@ -49,10 +53,84 @@ long DecimalOrder(const DecimalLiteral& literal) {
   return order + ExponentValue(literal);
 }
 
+// The exact path below: magnitudes in this range, whose digits it finds without a conversion.
+constexpr double kSmallestScaled = 1e-12;
+constexpr double kLargestScaled = 1e14;
+constexpr int kLargestScale = 27;
+constexpr std::uint64_t kSmallestShown = 100000000000000;  // 10^14: 15 digits
+constexpr std::uint64_t kBeyondShown = 10 * kSmallestShown;
+constexpr double kLog10Of2 = 0.30102999566398120;
+
+constexpr std::array<std::uint64_t, kLargestScale + 1> PowersOfFive() {
+  std::array<std::uint64_t, kLargestScale + 1> powers{};
+  powers[0] = 1;
+  for (int k = 1; k <= kLargestScale; ++k)
+    powers[k] = powers[k - 1] * 5;
+  return powers;
+}
+constexpr std::array<std::uint64_t, kLargestScale + 1> kPowersOfFive = PowersOfFive();
+
+// a · 10^scale rounded to a whole number, halves to even, as the platform's conversion rounds;
+// with a = mantissa · 2^binaryExponent that is mantissa · 5^scale · 2^(binaryExponent + scale),
+// exact in 128 bits for these scales. False when the shift falls outside them.
+bool ScaledWhole(std::uint64_t mantissa, int binaryExponent, int scale, std::uint64_t& whole,
+                 bool& belowHalfway) {
+  __extension__ typedef unsigned __int128 Wide;
+  const int shift = -(binaryExponent + scale);
+  if (scale < 0 || scale > kLargestScale || shift <= 0 || shift >= 128) return false;
+  const Wide product = Wide{mantissa} * kPowersOfFive[static_cast<std::size_t>(scale)];
+  const Wide rest = product & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  whole = static_cast<std::uint64_t>(product >> shift);
+  belowHalfway = rest < half || (rest == half && (whole & 1) == 0);
+  return true;
+}
+
+// SignificantDigits of a normal magnitude in the scaled range by integer arithmetic: the same
+// digits, correctly rounded, without the general conversion.
+bool ScaledDigits(double magnitude, DecimalDigits& number) {
+  if (!(magnitude >= kSmallestScaled && magnitude < kLargestScaled)) return false;
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  const auto mantissa =
+      static_cast<std::uint64_t>(std::ldexp(fraction, std::numeric_limits<double>::digits));
+  // 2^(binaryExponent - 1) <= magnitude: its power of ten is this or one more.
+  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2));
+  std::uint64_t whole = 0;
+  bool belowHalfway = true;
+  const int powerOfTwo = binaryExponent - std::numeric_limits<double>::digits;
+  if (!ScaledWhole(mantissa, powerOfTwo, kShownSignificantDigits - 1 - exponent, whole,
+                   belowHalfway)) {
+    return false;
+  }
+  if (whole >= kBeyondShown) {
+    ++exponent;
+    if (!ScaledWhole(mantissa, powerOfTwo, kShownSignificantDigits - 1 - exponent, whole,
+                     belowHalfway)) {
+      return false;
+    }
+  }
+  if (whole < kSmallestShown || whole >= kBeyondShown) return false;
+  if (!belowHalfway) ++whole;
+  if (whole == kBeyondShown) {
+    whole = kSmallestShown;
+    ++exponent;
+  }
+  for (std::size_t k = kShownSignificantDigits; k > 0; --k) {
+    number.digit[k - 1] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  number.count = kShownSignificantDigits;
+  number.exponent = exponent;
+  DropTrailingZeros(number);
+  return true;
+}
+
 }  // namespace
 
 DecimalDigits SignificantDigits(double magnitude) {
   DecimalDigits number;
+  if (ScaledDigits(magnitude, number)) return number;
   if (magnitude == 0) return number;
   // "d.dddddddddddddde±x": one digit, the point, 14 digits, the exponent.
   char buffer[64];
@@ -60,8 +138,9 @@ DecimalDigits SignificantDigits(double magnitude) {
                                     std::chars_format::scientific, kShownSignificantDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const auto e = text.find('e');
-  number.digits.push_back(text[0]);
-  number.digits.append(text.substr(2, e - 2));
+  number.digit[0] = text[0];
+  text.copy(number.digit + 1, e - 2, 2);
+  number.count = e - 1;
   const char* exponentStart = text.data() + e + 1;
   if (*exponentStart == '+') ++exponentStart;
   std::from_chars(exponentStart, text.data() + text.size(), number.exponent);
@@ -71,19 +150,21 @@ DecimalDigits SignificantDigits(double magnitude) {
 
 DecimalDigits RoundAtPlace(DecimalDigits number, int lastPlace) {
   const long keep = static_cast<long>(number.exponent) - lastPlace + 1;
-  if (keep >= static_cast<long>(number.digits.size())) return number;
+  if (keep >= static_cast<long>(number.count)) return number;
   if (keep < 0) return {};
-  const bool roundUp = number.digits[static_cast<std::size_t>(keep)] >= '5';
-  number.digits.resize(static_cast<std::size_t>(keep));
+  const bool roundUp = number.digit[keep] >= '5';
+  number.count = static_cast<std::size_t>(keep);
   if (roundUp) {
-    auto i = number.digits.size();
-    while (i > 0 && number.digits[i - 1] == '9')
-      number.digits[--i] = '0';
+    auto i = number.count;
+    while (i > 0 && number.digit[i - 1] == '9')
+      number.digit[--i] = '0';
     if (i == 0) {
-      number.digits.insert(number.digits.begin(), '1');
+      std::memmove(number.digit + 1, number.digit, number.count);
+      number.digit[0] = '1';
+      ++number.count;
       ++number.exponent;
     } else {
-      ++number.digits[i - 1];
+      ++number.digit[i - 1];
     }
   }
   DropTrailingZeros(number);
@@ -91,31 +172,49 @@ DecimalDigits RoundAtPlace(DecimalDigits number, int lastPlace) {
 }
 
 DecimalDigits RoundToSignificant(const DecimalDigits& number, int count) {
-  if (number.digits.empty()) return number;
+  if (number.count == 0) return number;
   return RoundAtPlace(number, number.exponent - (count - 1));
 }
 
-std::string FixedText(const DecimalDigits& number, bool leadingZero) {
-  if (number.digits.empty()) return "0";
-  std::string integer;
-  std::string fraction;
+char* WriteFixed(const DecimalDigits& number, bool leadingZero, char* out) {
+  if (number.count == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  const std::string_view digits = number.digits();
   if (number.exponent >= 0) {
     const auto integerLength = static_cast<std::size_t>(number.exponent) + 1;
-    integer = number.digits.substr(0, integerLength);
-    integer.resize(integerLength, '0');
-    if (number.digits.size() > integerLength) fraction = number.digits.substr(integerLength);
-  } else {
-    if (leadingZero) integer = "0";
-    fraction.assign(static_cast<std::size_t>(-number.exponent - 1), '0');
-    fraction += number.digits;
+    const std::size_t written = digits.copy(out, integerLength);
+    out = std::fill_n(out + written, integerLength - written, '0');
+    if (digits.size() <= integerLength) return out;
+    *out++ = '.';
+    return out + digits.copy(out, std::string_view::npos, integerLength);
   }
-  return fraction.empty() ? integer : integer + "." + fraction;
+  if (leadingZero) *out++ = '0';
+  *out++ = '.';
+  out = std::fill_n(out, -number.exponent - 1, '0');
+  return out + digits.copy(out, digits.size());
+}
+
+std::string FixedText(const DecimalDigits& number, bool leadingZero) {
+  const std::size_t integerLength = number.exponent >= 0 ? number.exponent + 1 : 1;
+  const std::size_t fractionLength = number.exponent >= 0 ? 0 : -number.exponent - 1;
+  std::string text(integerLength + fractionLength + number.count + 1, '\0');
+  text.resize(WriteFixed(number, leadingZero, text.data()) - text.data());
+  return text;
+}
+
+char* WriteExponentSuffix(int exponent, char* out) {
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
+  const long magnitude = exponent < 0 ? -static_cast<long>(exponent) : exponent;
+  if (magnitude < 10) *out++ = '0';
+  return std::to_chars(out, out + kFixedTextCapacity, magnitude).ptr;
 }
 
 std::string ExponentSuffix(int exponent) {
-  std::string digits = std::to_string(exponent < 0 ? -static_cast<long>(exponent) : exponent);
-  if (digits.size() < 2) digits.insert(0, "0");
-  return std::string(exponent < 0 ? "E-" : "E+") + digits;
+  char buffer[kFixedTextCapacity];
+  return std::string(buffer, WriteExponentSuffix(exponent, buffer));
 }
 
 std::string NonFiniteText(double x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,11 +9,20 @@
 namespace tablaris {
 
 // A magnitude as decimal digits: d1.d2d3... × 10^exponent, no trailing zeros in digits.
-// Zero is the empty digit string.
+// Zero is no digits. Held in place, so that writing a number's text allocates nothing.
 struct DecimalDigits {
-  std::string digits;
+  // The 15 shown digits and one more that rounding up can carry in front.
+  static constexpr std::size_t kCapacity = 16;
+
+  std::string_view digits() const { return {digit, count}; }
+
+  char digit[kCapacity] = {};
+  std::size_t count = 0;
   int exponent = 0;
 };
+
+// Room for any text that WriteFixed or WriteExponentSuffix writes.
+constexpr std::size_t kFixedTextCapacity = 48;
 
 // The digits of a finite magnitude (>= 0), rounded to the 15 significant digits that the
 // platform's conversions show.
@@ -24,15 +34,22 @@ DecimalDigits RoundAtPlace(DecimalDigits number, int lastPlace);
 // Rounds to count significant digits, halves away from zero.
 DecimalDigits RoundToSignificant(const DecimalDigits& number, int count);
 
-// "123.45", "0.05" or ".05" (without leadingZero), "0" for zero.
+// "123.45", "0.05" or ".05" (without leadingZero), "0" for zero. WriteFixed writes it at out,
+// for an exponent from -20 to 20, and returns its end.
 std::string FixedText(const DecimalDigits& number, bool leadingZero);
+char* WriteFixed(const DecimalDigits& number, bool leadingZero, char* out);
 
-// "E+05", "E-10", "E+300": the exponent with its sign and at least two digits.
+// "E+05", "E-10", "E+300": the exponent with its sign and at least two digits. The writer
+// returns the end of what it wrote.
 std::string ExponentSuffix(int exponent);
+char* WriteExponentSuffix(int exponent, char* out);
 
 // The sign position of a number text: "-" for a negative number, else one blank.
+inline char SignOf(double x) {
+  return x < 0 ? '-' : ' ';
+}
 inline std::string SignPosition(double x) {
-  return x < 0 ? "-" : " ";
+  return std::string(1, SignOf(x));
 }
 
 // What every conversion writes for infinity and NaN, so that none of them loops or fails.

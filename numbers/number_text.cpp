@@ -1,8 +1,14 @@
 #include "numbers/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "numbers/decimal_text.h"
 #include "numbers/expression_evaluator.h"
@@ -57,12 +63,18 @@ struct Fraction {
   double denominator;
 };
 
+// No limit on the denominator of a best approximation.
+constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
+
 // Best approximation of 0 < f < 1 between two bracketing fractions, lower p1/q1 and upper
-// p2/q2, to within q·eps.
-Fraction BestFraction(double f, double eps) {
+// p2/q2, to within q·eps. Each step moves a bracket towards f by a count k >= 0 (both stay on
+// their side, or the search ends), so the denominators never shrink: once both reach
+// denominatorLimit, so does the answer, and the search gives up with nullopt.
+std::optional<Fraction> BestFraction(double f, double eps, double denominatorLimit) {
   Fraction lower{0, 1};
   Fraction upper{1, 1};
   for (int pass = 0; pass < kMaxApproximationPasses; ++pass) {
+    if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
     double k = std::floor(((lower.denominator * f - lower.numerator) * kStepFactor) /
                           (upper.numerator - upper.denominator * f));
     if (!std::isfinite(k)) break;
@@ -75,6 +87,7 @@ Fraction BestFraction(double f, double eps) {
     upper = {upper.numerator + k * lower.numerator, upper.denominator + k * lower.denominator};
     if (upper.denominator * eps >= upper.numerator - upper.denominator * f) return upper;
   }
+  if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
   const bool lowerCloser =
       f - lower.numerator / lower.denominator <= upper.numerator / upper.denominator - f;
   return lowerCloser ? lower : upper;
@@ -100,66 +113,370 @@ std::string PiMultipleText(const std::string& multiplier, double y) {
   return "(" + Trim(multiplier) + ")pi";
 }
 
-}  // namespace
+// A fraction text by its parts, so that its length and its value need no text: the sign, the
+// whole part and the proper fraction (kFraction), or the signed whole number (kWhole).
+struct FractionForm {
+  // kLong: a fraction whose denominator reached the limit it was searched with.
+  enum class Kind { kNonFinite, kScientific, kWhole, kFraction, kLong } kind = Kind::kNonFinite;
+  bool negative = false;
+  double whole = 0;
+  double numerator = 0;
+  double denominator = 1;
+};
 
-std::string FormatScientific(double x) {
-  if (!std::isfinite(x)) return NonFiniteText(x);
-  const DecimalDigits number =
-      RoundToSignificant(SignificantDigits(std::fabs(x)), kScientificDigits);
-  std::string digits = number.digits;
-  digits.resize(kScientificDigits, '0');
-  return SignPosition(x) + digits.substr(0, 1) + "." + digits.substr(1) +
-         ExponentSuffix(number.exponent);
-}
-
-std::string FormatDecimal(double x) {
-  if (!std::isfinite(x)) return NonFiniteText(x);
-  const double a = std::fabs(x);
-  if (a == 0) return " 0";
-  if (a < kSmallestDecimalForm) return FormatScientific(x);
-  for (const auto& row : kDecimalsByMagnitude) {
-    if (a < row.limit) {
-      const DecimalDigits rounded = RoundAtPlace(SignificantDigits(a), -row.decimals);
-      return SignPosition(x) + FixedText(rounded, true);
-    }
+FractionForm FractionFormOf(double x0, double denominatorLimit = kAnyDenominator) {
+  FractionForm form;
+  if (!std::isfinite(x0)) return form;
+  form.negative = x0 < 0;
+  if (x0 != 0 && std::fabs(x0) <= kTinyForFraction) {
+    form.kind = FractionForm::Kind::kScientific;
+    return form;
   }
-  return FormatScientific(x);
-}
-
-std::string FormatFraction(double x0) {
-  if (!std::isfinite(x0)) return NonFiniteText(x0);
-  if (x0 != 0 && std::fabs(x0) <= kTinyForFraction) return FormatScientific(x0);
   const double eps = FractionTolerance(x0);
   const double n0 = std::floor(x0);
   const double n1 = n0 + 1;
-  if (x0 - n0 <= eps) return WithSignPosition(WholeNumberText(n0));
-  if (n1 - x0 <= eps) return WithSignPosition(WholeNumberText(n1));
-
-  std::string s = x0 < 0 ? "-" : "";
+  if (x0 - n0 <= eps || n1 - x0 <= eps) {
+    form.kind = FractionForm::Kind::kWhole;
+    form.whole = x0 - n0 <= eps ? n0 : n1;
+    return form;
+  }
   const double x = std::fabs(x0);
-  const double n = std::floor(x);
-  if (n != 0) s += WholeNumberText(n) + (x0 > 0 ? "+" : "-");
-  const Fraction best = BestFraction(x - n, eps);
-  s += WholeNumberText(best.numerator) + "/" + WholeNumberText(best.denominator);
+  form.whole = std::floor(x);
+  const std::optional<Fraction> best = BestFraction(x - form.whole, eps, denominatorLimit);
+  if (!best) {
+    form.kind = FractionForm::Kind::kLong;
+    return form;
+  }
+  form.kind = FractionForm::Kind::kFraction;
+  form.numerator = best->numerator;
+  form.denominator = best->denominator;
+  return form;
+}
+
+// Whole numbers below this are written with all their digits, none in exponent form.
+constexpr double kExactWholeLimit = 1e15;
+
+bool IsExactWhole(double n) {
+  return std::fabs(n) < kExactWholeLimit;
+}
+
+// Whether the parts are all written digit for digit, so that the text's length and value
+// follow from them.
+bool IsPlain(const FractionForm& form) {
+  switch (form.kind) {
+    case FractionForm::Kind::kWhole:
+      return IsExactWhole(form.whole);
+    case FractionForm::Kind::kFraction:
+      return IsExactWhole(form.whole) && IsExactWhole(form.numerator) &&
+             IsExactWhole(form.denominator);
+    default:
+      return false;
+  }
+}
+
+// A text written in place, with room for every text strSoortGetal shows and for any plain
+// fraction text: a sign, three parts of at most 15 digits and two signs between them.
+struct TextBuffer {
+  static constexpr std::size_t kCapacity = 56;
+  static_assert(kCapacity >= kDecimalTextCapacity);
+
+  std::string_view View() const { return {text, size}; }
+  void Put(char c) { text[size++] = c; }
+  void PutDigits(double n) {
+    const auto whole = static_cast<std::uint64_t>(std::fabs(n));
+    size = static_cast<std::size_t>(std::to_chars(text + size, text + kCapacity, whole).ptr - text);
+  }
+  void Set(std::string_view s) { size = s.copy(text, kCapacity); }
+  void SetDecimal(double x) { size = WriteDecimal(x, text); }
+
+  char text[kCapacity];
+  std::size_t size = 0;
+};
+
+constexpr std::array<std::uint64_t, 20> PowersOfTen() {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k)
+    powers[k] = powers[k - 1] * 10;
+  return powers;
+}
+
+// The number of decimal digits of a whole number, by comparison rather than division.
+std::size_t DigitCount(double n) {
+  static constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOfTen();
+  const auto v = static_cast<std::uint64_t>(std::fabs(n));
+  std::size_t count = 1;
+  while (count < kPowersOfTen.size() && v >= kPowersOfTen[count])
+    ++count;
+  return count;
+}
+
+// Whether a plain form's text starts with "-" rather than a blank.
+bool ShowsMinus(const FractionForm& form) {
+  return form.kind == FractionForm::Kind::kWhole ? form.whole < 0 : form.negative;
+}
+
+// FormatFraction's text of a plain form, written into text.
+void WritePlain(const FractionForm& form, TextBuffer& text) {
+  text.size = 0;
+  text.Put(ShowsMinus(form) ? '-' : ' ');
+  if (form.kind == FractionForm::Kind::kWhole) {
+    text.PutDigits(form.whole);
+    return;
+  }
+  if (form.whole != 0) {
+    text.PutDigits(form.whole);
+    text.Put(form.negative ? '-' : '+');
+  }
+  text.PutDigits(form.numerator);
+  text.Put('/');
+  text.PutDigits(form.denominator);
+}
+
+// The length of a plain form's text without its blank.
+std::size_t TrimmedLength(const FractionForm& form) {
+  if (form.kind == FractionForm::Kind::kWhole) return (form.whole < 0) + DigitCount(form.whole);
+  const std::size_t whole = form.whole != 0 ? DigitCount(form.whole) + 1 : 0;
+  return form.negative + whole + DigitCount(form.numerator) + 1 + DigitCount(form.denominator);
+}
+
+// The length of the text WritePlain writes.
+std::size_t PlainLength(const FractionForm& form) {
+  return TrimmedLength(form) + (ShowsMinus(form) ? 0 : 1);
+}
+
+// The value that reading a plain form's text back gives: the parts are exact, "-2-1/2" reads
+// as -2 - 1/2 and "-1/2" as (-1)/2, both the negation of the positive form, and " 0" as +0.
+double PlainValue(const FractionForm& form) {
+  if (form.kind == FractionForm::Kind::kWhole) return form.whole + 0.0;
+  const double fraction = form.numerator / form.denominator;
+  const double magnitude = form.whole != 0 ? form.whole + fraction : fraction;
+  return form.negative ? -magnitude : magnitude;
+}
+
+// A multiplier's fraction text holds "/" and its denominator beside a digit, so from a
+// four-digit denominator on it is never short enough for a multiple of pi.
+constexpr double kPiDenominatorLimit = 1000;
+static_assert(kPiMultiplierLimit == 6, "kPiDenominatorLimit follows from the multiplier limit");
+
+// Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
+// short and not zero. The multiplier's form is searched up to kPiDenominatorLimit.
+bool IsPiMultiple(const FractionForm& multiplier, double y) {
+  if (multiplier.kind == FractionForm::Kind::kScientific) return false;
+  if (multiplier.kind == FractionForm::Kind::kLong) return false;
+  if (!IsPlain(multiplier)) {
+    const std::string text = FormatFraction(y);
+    return text != " 0" && Trim(text).size() < kPiMultiplierLimit;
+  }
+  if (multiplier.kind == FractionForm::Kind::kWhole && multiplier.whole == 0) return false;
+  return TrimmedLength(multiplier) < kPiMultiplierLimit;
+}
+
+// FormatFraction's text of y from its form.
+std::string FractionText(const FractionForm& form, double y) {
+  if (!IsPlain(form)) return FormatFraction(y);
+  TextBuffer text;
+  WritePlain(form, text);
+  return std::string(text.View());
+}
+
+// A fraction text this long shows in the decimal form instead.
+bool TooLongForFraction(std::size_t size) {
+  return size > kLongestFractionText;
+}
+
+// The value that reading back a text in exponent form (" 1.23E-08", "-1E+15") gives: the
+// literal after its sign, as the expression reader splits it, negated after a "-". A literal
+// beyond the double range has no value, and x stays.
+double ExponentFormValue(std::string_view text, double x) {
+  const std::size_t e = text.find('E');
+  const std::size_t point = std::min(text.find('.'), e);
+  const std::string_view fraction = point < e ? text.substr(point + 1, e - point - 1) : "";
+  const DecimalLiteral literal{text.substr(1, point - 1), fraction, text[e + 1] == '-',
+                               text.substr(e + 2)};
+  const double magnitude = DecimalValue(literal);
+  if (!std::isfinite(magnitude)) return x;
+  return text[0] == '-' ? -magnitude : magnitude;
+}
+
+// The value that reading back FormatFraction's text of a form that is not plain gives. A tiny
+// value shows in the scientific form and a whole number beyond the exact range in the general
+// exponent form.
+double NonPlainValue(const FractionForm& form, const std::string& text, double x) {
+  if (form.kind == FractionForm::Kind::kScientific || form.kind == FractionForm::Kind::kWhole) {
+    return ExponentFormValue(text, x);
+  }
+  EvaluateText(text, x);
+  return x;
+}
+
+// The fraction-mode text of a finite value, and the value it leaves.
+void ShowFraction(double& dblX, TextBuffer& text) {
+  const double y = dblX / kPi;
+  const FractionForm multiplier = FractionFormOf(y, kPiDenominatorLimit);
+  if (IsPiMultiple(multiplier, y)) {
+    text.Set(PiMultipleText(FractionText(multiplier, y), y));
+    return;
+  }
+  const FractionForm form = FractionFormOf(dblX);
+  if (IsPlain(form)) {
+    dblX = PlainValue(form);
+    if (TooLongForFraction(PlainLength(form))) {
+      text.SetDecimal(dblX);
+    } else {
+      WritePlain(form, text);
+    }
+  } else {
+    const std::string fraction = FormatFraction(dblX);
+    dblX = NonPlainValue(form, fraction, dblX);
+    if (TooLongForFraction(fraction.size())) {
+      text.SetDecimal(dblX);
+    } else {
+      text.Set(fraction);
+    }
+  }
+}
+
+struct Shown {
+  TextBuffer text;
+  double value;
+};
+
+Shown ShownText(Bool16 mode, double x) {
+  Shown shown{{}, x};
+  if (mode == kTrue) {
+    ShowFraction(shown.value, shown.text);
+  } else {
+    shown.text.SetDecimal(x);
+  }
+  return shown;
+}
+
+std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// One remembered result of strSoortGetal: a pure function of the mode and the value's bits.
+// The text is kept in place, so a hit copies it without allocating.
+class RememberedText {
+ public:
+  static bool Fits(const Shown& shown) { return shown.text.size <= kLongestText; }
+
+  bool Holds(Bool16 mode, double x) const { return used_ && mode_ == mode && bits_ == BitsOf(x); }
+  void Set(Bool16 mode, double x, const Shown& shown) {
+    used_ = true;
+    mode_ = mode;
+    bits_ = BitsOf(x);
+    value_ = shown.value;
+    size_ = static_cast<std::uint8_t>(shown.text.size);
+    std::memcpy(text_, shown.text.text, size_);
+  }
+  void Give(double& x, std::string& text) const {
+    x = value_;
+    text.assign(text_, size_);
+  }
+
+ private:
+  // Longer than any text of these forms; a longer one would simply not be remembered.
+  static constexpr std::size_t kLongestText = 22;
+
+  bool used_ = false;
+  Bool16 mode_ = kFalse;
+  std::uint8_t size_ = 0;
+  char text_[kLongestText] = {};
+  std::uint64_t bits_ = 0;
+  double value_ = 0;
+};
+
+// Enough for the values of a full tableau and those it takes in a few sweeps.
+constexpr int kRememberedTextBits = 11;
+
+std::array<RememberedText, std::size_t{1} << kRememberedTextBits>& RememberedTexts() {
+  thread_local std::array<RememberedText, std::size_t{1} << kRememberedTextBits> texts;
+  return texts;
+}
+
+RememberedText& RememberedTextOf(Bool16 mode, double x) {
+  const std::uint64_t hash = (BitsOf(x) ^ static_cast<std::uint64_t>(mode)) * 0x9E3779B97F4A7C15ull;
+  return RememberedTexts()[hash >> (64 - kRememberedTextBits)];
+}
+
+}  // namespace
+
+std::size_t WriteScientific(double x, char* out) {
+  if (!std::isfinite(x)) return NonFiniteText(x).copy(out, kDecimalTextCapacity);
+  const DecimalDigits number =
+      RoundToSignificant(SignificantDigits(std::fabs(x)), kScientificDigits);
+  char* end = out;
+  *end++ = SignOf(x);
+  *end++ = number.count > 0 ? number.digit[0] : '0';
+  *end++ = '.';
+  for (std::size_t k = 1; k < kScientificDigits; ++k)
+    *end++ = k < number.count ? number.digit[k] : '0';
+  return static_cast<std::size_t>(WriteExponentSuffix(number.exponent, end) - out);
+}
+
+std::size_t WriteDecimal(double x, char* out) {
+  if (!std::isfinite(x)) return NonFiniteText(x).copy(out, kDecimalTextCapacity);
+  const double a = std::fabs(x);
+  if (a == 0) {
+    out[0] = ' ';
+    out[1] = '0';
+    return 2;
+  }
+  if (a < kSmallestDecimalForm) return WriteScientific(x, out);
+  for (const auto& row : kDecimalsByMagnitude) {
+    if (a < row.limit) {
+      const DecimalDigits rounded = RoundAtPlace(SignificantDigits(a), -row.decimals);
+      out[0] = SignOf(x);
+      return static_cast<std::size_t>(WriteFixed(rounded, true, out + 1) - out);
+    }
+  }
+  return WriteScientific(x, out);
+}
+
+std::string FormatScientific(double x) {
+  char buffer[kDecimalTextCapacity];
+  return std::string(buffer, WriteScientific(x, buffer));
+}
+
+std::string FormatDecimal(double x) {
+  char buffer[kDecimalTextCapacity];
+  return std::string(buffer, WriteDecimal(x, buffer));
+}
+
+std::string FormatFraction(double x0) {
+  const FractionForm form = FractionFormOf(x0);
+  if (form.kind == FractionForm::Kind::kNonFinite) return NonFiniteText(x0);
+  if (form.kind == FractionForm::Kind::kScientific) return FormatScientific(x0);
+  if (form.kind == FractionForm::Kind::kWhole) return WithSignPosition(WholeNumberText(form.whole));
+  std::string s = form.negative ? "-" : "";
+  if (form.whole != 0) s += WholeNumberText(form.whole) + (form.negative ? "-" : "+");
+  s += WholeNumberText(form.numerator) + "/" + WholeNumberText(form.denominator);
   return WithSignPosition(s);
 }
 
 void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX) {
-  if (blnBRK == kFalse || (blnBRK == kTrue && !std::isfinite(dblX))) {
-    strX = FormatDecimal(dblX);
-    return;
+  if (blnBRK != kFalse && blnBRK != kTrue) return;
+  const Bool16 mode = blnBRK == kTrue && std::isfinite(dblX) ? kTrue : kFalse;
+  RememberedText& remembered = RememberedTextOf(mode, dblX);
+  if (!remembered.Holds(mode, dblX)) {
+    const Shown shown = ShownText(mode, dblX);
+    if (!RememberedText::Fits(shown)) {
+      strX = shown.text.View();
+      dblX = shown.value;
+      return;
+    }
+    remembered.Set(mode, dblX, shown);
   }
-  if (blnBRK != kTrue) return;
+  remembered.Give(dblX, strX);
+}
 
-  const double y = dblX / kPi;
-  const std::string multiplier = FormatFraction(y);
-  if (multiplier != " 0" && Trim(multiplier).size() < kPiMultiplierLimit) {
-    strX = PiMultipleText(multiplier, y);
-    return;
-  }
-  strX = FormatFraction(dblX);
-  EvaluateText(strX, dblX);
-  if (strX.size() > kLongestFractionText) strX = FormatDecimal(dblX);
+void ForgetShownTexts() {
+  for (RememberedText& remembered : RememberedTexts())
+    remembered = RememberedText();
 }
 
 }  // namespace tablaris

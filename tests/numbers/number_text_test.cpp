@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/expression_evaluator.h"
 
@@ -157,6 +161,101 @@ TEST(NumberText, DecimalTextsUseThePointAndFitTenCharacters) {
       EXPECT_EQ(text.find(','), std::string::npos);
       EXPECT_NE(text.back(), '.');
       EXPECT_TRUE(text[0] == ' ' || text[0] == '-');
+    }
+  }
+}
+
+// Values of every kind a tableau holds: fractions and their multiples of pi, near-whole values,
+// rounding noise, values around the limits of the forms and random magnitudes.
+std::vector<double> ValuesOfEveryKind() {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1e15,
+                                1e15 - 1,
+                                -1e15,
+                                9.99999999999999e14,
+                                1e-7,
+                                -1e-7,
+                                1.0000001e-7,
+                                4.9e-324,
+                                1e-17,
+                                -3e-16,
+                                1e300,
+                                0.5,
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max()};
+  for (int q = 1; q <= 40; ++q) {
+    for (int p = -90; p <= 90; p += 7) {
+      const double v = static_cast<double>(p) / q;
+      for (double w : {v, v * kPi, v + 1e-14, v * 1000003, std::nextafter(v, 1e9)})
+        values.push_back(w);
+    }
+  }
+  std::mt19937_64 rng(15);
+  for (int k = 0; k < 3000; ++k) {
+    const double mantissa = static_cast<double>(rng() % 2000001) / 1000000 - 1;
+    values.push_back(mantissa * std::pow(10.0, static_cast<int>(rng() % 40) - 20));
+  }
+  return values;
+}
+
+std::string Bits(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return std::to_string(bits);
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
+// The fraction-mode text of a value is its pi form when the multiplier's fraction text is short,
+// else its fraction text read back into the value, or the decimal form of the value read back
+// when the fraction text is too long. The texts are remembered; a remembered result is the
+// same to the bit, and so is each further rebuild of a value that a rebuild left.
+TEST(NumberText, FractionModeIsTheFractionTextReadBack) {
+  for (double start : ValuesOfEveryKind()) {
+    double x = start;
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+      SCOPED_TRACE(Bits(x) + " rebuild " + std::to_string(rebuild));
+      const std::string multiplier = FormatFraction(x / kPi);
+      const bool pi = multiplier != " 0" && Trimmed(multiplier).size() < 6;
+      std::string text = FormatFraction(x);
+      double value = x;
+      if (!pi) {
+        // Near the top of the range the text reads back beyond it, and the value stays.
+        EvaluateText(text, value);
+        if (text.size() > 9) text = FormatDecimal(value);
+      }
+      for (int call = 0; call < 2; ++call) {
+        double shown = x;
+        std::string got;
+        strSoortGetal(kTrue, shown, got);
+        if (pi) {
+          EXPECT_EQ(got.substr(got.size() - 2), "pi");
+        } else {
+          EXPECT_EQ(got, text);
+        }
+        EXPECT_EQ(Bits(shown), Bits(value));
+      }
+      x = value;
+    }
+  }
+}
+
+TEST(NumberText, ForgottenTextsAreTheSame) {
+  for (double start : {1.0 / 3, -2.5, kPi / 2, 1e-9, 123456789.0}) {
+    for (Bool16 mode : {kFalse, kTrue}) {
+      double first = start;
+      std::string firstText;
+      strSoortGetal(mode, first, firstText);
+      ForgetShownTexts();
+      double again = start;
+      std::string againText;
+      strSoortGetal(mode, again, againText);
+      EXPECT_EQ(againText, firstText);
+      EXPECT_EQ(Bits(again), Bits(first));
     }
   }
 }
