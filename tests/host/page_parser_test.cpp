@@ -155,6 +155,9 @@ TEST(PageParser, ADeeplyNestedPageIsReadToItsInnermostText) {
 // Every element left open at the end is a fault of the page; a parser that kept each fault
 // with the elements open at it would need memory by the square of a small page's size.
 TEST(PageParserDeathTest, APageOfUnclosedElementsIsReadInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's own allocator does not fit the heap limit";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ReadInLittleMemory(Nested("span", 20000, "x")), ::testing::ExitedWithCode(0), "");
 }
