@@ -259,8 +259,17 @@ double PlainValue(const FractionForm& form) {
 constexpr double kPiDenominatorLimit = 1000;
 static_assert(kPiMultiplierLimit == 6, "kPiDenominatorLimit follows from the multiplier limit");
 
+// The denominator from which a multiplier of y has a text too long for a multiple of pi,
+// since its whole part and sign take their places too: "1/999" is short enough, "-1/100",
+// "1+1/10" and "-1-1/2" are not. Below kPiDenominatorLimit, so the search ends sooner.
+double PiDenominatorLimitOf(double y) {
+  const double whole = std::floor(std::fabs(y));
+  if (whole == 0) return y < 0 ? kPiDenominatorLimit / 10 : kPiDenominatorLimit;
+  return whole < 10 && y > 0 ? 10 : 1;
+}
+
 // Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
-// short and not zero. The multiplier's form is searched up to kPiDenominatorLimit.
+// short and not zero. The multiplier's form is searched up to PiDenominatorLimitOf.
 bool IsPiMultiple(const FractionForm& multiplier, double y) {
   if (multiplier.kind == FractionForm::Kind::kScientific) return false;
   if (multiplier.kind == FractionForm::Kind::kLong) return false;
@@ -313,7 +322,7 @@ double NonPlainValue(const FractionForm& form, const std::string& text, double x
 // The fraction-mode text of a finite value, and the value it leaves.
 void ShowFraction(double& dblX, TextBuffer& text) {
   const double y = dblX / kPi;
-  const FractionForm multiplier = FractionFormOf(y, kPiDenominatorLimit);
+  const FractionForm multiplier = FractionFormOf(y, PiDenominatorLimitOf(y));
   if (IsPiMultiple(multiplier, y)) {
     text.Set(PiMultipleText(FractionText(multiplier, y), y));
     return;
