@@ -9,9 +9,9 @@
 
 namespace tablaris {
 
-// The text of a cell of the current copy. A decimal text depends on nothing but its value, so
-// the engine's rebuild in decimal mode only records the value, and the text is written when it
-// is first read: exactly the text an immediate rebuild would have given, without formatting
+// The text of a cell, of the current or the initial copy. A decimal text depends on nothing but its
+// value, so the engine's rebuild in decimal mode only records the value, and the text is written
+// when it is first read: exactly the text an immediate rebuild would have given, without formatting
 // every cell at every step of an optimisation. A short text is also held in place, and a copy
 // of the cell takes only that: a tableau is copied whole, far more often than its texts are read.
 class CellText {

@@ -18,7 +18,7 @@ bool InBounds(int row, int column) {
   return row >= 0 && row <= kMaxRows && column >= 0 && column <= kMaxColumns;
 }
 
-void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnCells& texts, int columns) {
+void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int columns) {
   if (mode == kFalse) {
     for (int j = 1; j <= columns; ++j)
       texts[j].DeferDecimal(values[j]);
