@@ -1,5 +1,7 @@
 #include "engine/cell_text.h"
 
+#include <cstring>
+
 #include "numbers/number_text.h"
 
 namespace tablaris {
@@ -7,11 +9,19 @@ namespace tablaris {
 void CellText::Materialise() const {
   char buffer[kDecimalTextCapacity];
   text_.assign(buffer, WriteDecimal(pendingValue_, buffer));
-  pending_ = false;
+  state_ = State::kText;
+  HoldInPlace();
+}
+
+void CellText::HoldInPlace() const {
+  heldInPlace_ = text_.size() <= kInPlaceCapacity;
+  if (!heldInPlace_) return;
+  inPlaceSize_ = static_cast<unsigned char>(text_.size());
+  std::memcpy(inPlace_.data(), text_.data(), text_.size());
 }
 
 void RebuildFractionText(Bool16 blnBreuken, double& value, CellText& text) {
-  strSoortGetal(blnBreuken, value, text.Mutable());
+  text.Rewrite([&](std::string& shown) { strSoortGetal(blnBreuken, value, shown); });
 }
 
 }  // namespace tablaris

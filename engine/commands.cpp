@@ -51,9 +51,9 @@ bool HasPivot(const Tableau& t) {
   return t.intPivotRij >= 1 && t.intPivotKolom >= 1;
 }
 
-void SweepAtPivot(EngineContext& context, Bool16 blnVernieuwen) {
+void SweepAtPivot(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {
   context.tableau.blnUitvoeren = kTrue;
-  SweepColumn(context, blnVernieuwen);
+  SweepColumn(context, blnVernieuwen, rebuilt);
 }
 
 // A run that the cycle guard stopped has no answer: it is reported as a model error.
@@ -139,7 +139,9 @@ void mnu_Automatisch_vegen_Click(EngineContext& context) {
     FindPivotElement(context, kTrue, kFalse, guard.Rule());
     if (!HasPivot(t)) return;
     ShowMessageText(context, StepMessage(t.intPivotKolom, t.intPivotRij));
-    SweepAtPivot(context, kTrue);
+    // Events run between these steps, and a cell typed meanwhile must be rebuilt.
+    RebuiltTexts rebuilt(t.blnBreuken);
+    SweepAtPivot(context, kTrue, rebuilt);
     RefreshGraph(context);
     PauseAfterStep(context);
     if (!guard.Record(t)) {
@@ -154,10 +156,12 @@ void mnu_optimaliseren_Click(EngineContext& context) {
   CanonicalizeBasis(context);
   CycleGuard guard(t);
   bool ended = true;
+  // Nothing but these sweeps touches a cell until the loop ends, so they share their rebuilds.
+  RebuiltTexts rebuilt(t.blnBreuken);
   for (;;) {
     FindPivotElement(context, kFalse, kFalse, guard.Rule());
     if (!HasPivot(t)) break;
-    SweepAtPivot(context, kFalse);
+    SweepAtPivot(context, kFalse, rebuilt);
     if (!guard.Record(t)) {
       ended = false;
       break;

@@ -9,7 +9,7 @@ namespace {
 const char kOneText[] = " 1";
 const char kMinusOneText[] = "-1";
 
-void SetCell(CellText& text, double& value, std::string& beginText, double& beginValue,
+void SetCell(CellText& text, double& value, CellText& beginText, double& beginValue,
              const std::string& newText, double newValue) {
   beginText = newText;
   text = newText;
@@ -35,7 +35,7 @@ void SetUnitRow(Tableau& t, int row, int basisColumn, int surplusColumn) {
   t.intBasis[row] = t.intBeginBasis[row] = static_cast<std::int16_t>(basisColumn);
 }
 
-void SetParameterField(CellText& text, double& value, std::string& beginText, double& beginValue,
+void SetParameterField(CellText& text, double& value, CellText& beginText, double& beginValue,
                        const std::string& field) {
   SetCell(text, value, beginText, beginValue, field, LeadingNumber(field));
 }

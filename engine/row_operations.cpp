@@ -18,33 +18,7 @@ bool InBounds(int row, int column) {
   return row >= 0 && row <= kMaxRows && column >= 0 && column <= kMaxColumns;
 }
 
-// The texts that a sweep has rebuilt from the values they still hold. In decimal mode a text
-// depends on its value alone, so rebuilding such a text again changes nothing and is left
-// out. A fraction-mode rebuild moves the value to its fraction's, and doing it again can move
-// it once more, so in fraction mode every rebuild is done.
-class RebuiltTexts {
- public:
-  using Rows = std::uint32_t;  // bit i for row i
-  static_assert(kMaxRows < 32, "a row is a bit of Rows");
-
-  explicit RebuiltTexts(Bool16 mode) : decimal_(mode == kFalse) {}
-
-  Rows RowsDone() const { return decimal_ ? row_ : 0; }
-  Rows RightHandSidesDone() const { return decimal_ ? rightHandSide_ : 0; }
-  bool FRow() const { return decimal_ && fRow_; }
-
-  void SetRow(int i) { row_ |= Rows{1} << i; }
-  void SetRightHandSide(int i) { rightHandSide_ |= Rows{1} << i; }
-  void SetFRow() { fRow_ = true; }
-
- private:
-  bool decimal_;
-  Rows row_ = 0;
-  Rows rightHandSide_ = 0;
-  bool fRow_ = false;
-};
-
-void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnCells& texts, int columns) {
+void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int columns) {
   if (mode == kFalse) {
     for (int j = 1; j <= columns; ++j)
       texts[j].DeferDecimal(values[j]);
@@ -161,18 +135,6 @@ bool SweepAndNormalise(EngineContext& context, int r, int k, RebuiltTexts& rebui
   return true;
 }
 
-void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {
-  Tableau& t = context.tableau;
-  if (t.blnUitvoeren != kTrue) return;
-  SweepAndNormalise(context, t.intPivotRij, t.intPivotKolom, rebuilt);
-  t.intPivotRij = 0;
-  ++t.intTableauNr;
-  t.intPivotKolom = 0;
-  if (blnVernieuwen != kFalse) Redraw(context);
-  LeaveFillInMode(context);
-  t.blnUitvoeren = kFalse;
-}
-
 }  // namespace
 
 void NormalizeColumn(EngineContext& context) {
@@ -186,6 +148,18 @@ void NormalizeColumn(EngineContext& context) {
 bool SweepAndNormalise(EngineContext& context, int r, int k) {
   RebuiltTexts rebuilt(context.tableau.blnBreuken);
   return SweepAndNormalise(context, r, k, rebuilt);
+}
+
+void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {
+  Tableau& t = context.tableau;
+  if (t.blnUitvoeren != kTrue) return;
+  SweepAndNormalise(context, t.intPivotRij, t.intPivotKolom, rebuilt);
+  t.intPivotRij = 0;
+  ++t.intTableauNr;
+  t.intPivotKolom = 0;
+  if (blnVernieuwen != kFalse) Redraw(context);
+  LeaveFillInMode(context);
+  t.blnUitvoeren = kFalse;
 }
 
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen) {

@@ -1,12 +1,42 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/engine_context.h"
+#include "engine/tableau.h"
 #include "numbers/bool16.h"
 
 namespace tablaris {
 
 // An entry counts as non-zero when its magnitude is strictly greater than this.
 constexpr double kNonZeroTolerance = 1e-9;
+
+// The texts that a series of sweeps has rebuilt from the values they still hold. In decimal
+// mode a text depends on its value alone, so rebuilding such a text again changes nothing and
+// is left out. A fraction-mode rebuild moves the value to its fraction's, and doing it again can
+// move it once more, so in fraction mode every rebuild is done. A series holds only while
+// nothing but the sweeps can change a cell: no events processed, no focus moved.
+class RebuiltTexts {
+ public:
+  using Rows = std::uint32_t;  // bit i for row i
+  static_assert(kMaxRows < 32, "a row is a bit of Rows");
+
+  explicit RebuiltTexts(Bool16 mode) : decimal_(mode == kFalse) {}
+
+  Rows RowsDone() const { return decimal_ ? row_ : 0; }
+  Rows RightHandSidesDone() const { return decimal_ ? rightHandSide_ : 0; }
+  bool FRow() const { return decimal_ && fRow_; }
+
+  void SetRow(int i) { row_ |= Rows{1} << i; }
+  void SetRightHandSide(int i) { rightHandSide_ |= Rows{1} << i; }
+  void SetFRow() { fRow_ = true; }
+
+ private:
+  bool decimal_;
+  Rows row_ = 0;
+  Rows rightHandSide_ = 0;
+  bool fRow_ = false;
+};
 
 // Divides every row with a non-zero entry in column intNormeerKolom by that entry and
 // rebuilds the changed texts; then redraws and leaves fill-in mode. Only when blnUitvoeren is
@@ -23,6 +53,8 @@ bool SweepAndNormalise(EngineContext& context, int r, int k);
 // number even when the pivot is zero; redraws at the end when blnVernieuwen is True; leaves fill-in
 // mode and lowers blnUitvoeren. Only when blnUitvoeren is True.
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
+// SweepColumn as one of a series that shares what it rebuilt.
+void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt);
 
 // SweepColumn at every row's basis column in row order, each raising blnUitvoeren and choosing
 // that pivot first, without redrawing at the end of each.

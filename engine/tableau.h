@@ -15,16 +15,12 @@ namespace tablaris {
 constexpr int kMaxRows = 10;
 constexpr int kMaxColumns = 30;
 
-using RowTexts = std::array<std::string, kMaxRows + 1>;
+using RowTexts = std::array<CellText, kMaxRows + 1>;
 using RowValues = std::array<double, kMaxRows + 1>;
-using ColumnTexts = std::array<std::string, kMaxColumns + 1>;
+using ColumnTexts = std::array<CellText, kMaxColumns + 1>;
 using ColumnValues = std::array<double, kMaxColumns + 1>;
 using MatrixTexts = std::array<ColumnTexts, kMaxRows + 1>;
 using MatrixValues = std::array<ColumnValues, kMaxRows + 1>;
-// The current copy's texts, which the engine rebuilds.
-using RowCells = std::array<CellText, kMaxRows + 1>;
-using ColumnCells = std::array<CellText, kMaxColumns + 1>;
-using MatrixCells = std::array<ColumnCells, kMaxRows + 1>;
 using BasisColumns = std::array<std::int16_t, kMaxRows + 1>;
 
 enum class ColumnKind {
@@ -75,11 +71,11 @@ struct Tableau {
   std::int16_t BigM = 100;
 
   // Current copy.
-  ColumnCells strRij_F{};
+  ColumnTexts strRij_F{};
   ColumnValues dblRij_F{};
-  MatrixCells strTableau{};
+  MatrixTexts strTableau{};
   MatrixValues dblTableau{};
-  RowCells strRL{};
+  RowTexts strRL{};
   RowValues dblRL{};
   CellText strFRL;
   double dblFRL = 0;
@@ -92,7 +88,7 @@ struct Tableau {
   MatrixValues dblBeginTableau{};
   RowTexts strBeginRL{};
   RowValues dblBeginRL{};
-  std::string strBeginFRL;
+  CellText strBeginFRL;
   double dblBeginFRL = 0;
   BasisColumns intBeginBasis{};
 
@@ -136,7 +132,7 @@ struct Tableau {
 // the right-hand side, so row 0 with column 0 is the value of the objective function.
 struct CellElement {
   CellText& text;
-  std::string& beginText;
+  CellText& beginText;
   double& value;
   double& beginValue;
 };

@@ -259,8 +259,17 @@ double PlainValue(const FractionForm& form) {
 constexpr double kPiDenominatorLimit = 1000;
 static_assert(kPiMultiplierLimit == 6, "kPiDenominatorLimit follows from the multiplier limit");
 
+// The denominator from which a multiplier of y has a text too long for a multiple of pi,
+// since its whole part and sign take their places too: "1/999" is short enough, "-1/100",
+// "1+1/10" and "-1-1/2" are not. Below kPiDenominatorLimit, so the search ends sooner.
+double PiDenominatorLimitOf(double y) {
+  const double whole = std::floor(std::fabs(y));
+  if (whole == 0) return y < 0 ? kPiDenominatorLimit / 10 : kPiDenominatorLimit;
+  return whole < 10 && y > 0 ? 10 : 1;
+}
+
 // Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
-// short and not zero. The multiplier's form is searched up to kPiDenominatorLimit.
+// short and not zero. The multiplier's form is searched up to PiDenominatorLimitOf.
 bool IsPiMultiple(const FractionForm& multiplier, double y) {
   if (multiplier.kind == FractionForm::Kind::kScientific) return false;
   if (multiplier.kind == FractionForm::Kind::kLong) return false;
@@ -313,7 +322,7 @@ double NonPlainValue(const FractionForm& form, const std::string& text, double x
 // The fraction-mode text of a finite value, and the value it leaves.
 void ShowFraction(double& dblX, TextBuffer& text) {
   const double y = dblX / kPi;
-  const FractionForm multiplier = FractionFormOf(y, kPiDenominatorLimit);
+  const FractionForm multiplier = FractionFormOf(y, PiDenominatorLimitOf(y));
   if (IsPiMultiple(multiplier, y)) {
     text.Set(PiMultipleText(FractionText(multiplier, y), y));
     return;
@@ -403,6 +412,36 @@ RememberedText& RememberedTextOf(Bool16 mode, double x) {
   return RememberedTexts()[hash >> (64 - kRememberedTextBits)];
 }
 
+// Below 1E+06 each magnitude row shows at most seven digits, so a scaled to its last place is
+// below 1E+07, where the product is off by at most about 1E-09 and the 15 digits by 5E-10.
+// Clear of a half by this much, the scaled value rounds as the 15 digits do.
+constexpr double kHalfMargin = 1e-6;
+constexpr double kScaleByDecimals[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
+// WriteFixed's text of the magnitude a rounded to decimals places, when a * 10^decimals is not
+// near a half; 0, and nothing written, when it is, and only the 15 digits can tell.
+std::size_t WriteFixedClearOfHalf(double a, int decimals, char* out) {
+  const double scaled = a * kScaleByDecimals[decimals];
+  const double whole = std::floor(scaled);
+  const double rest = scaled - whole;
+  if (std::fabs(rest - 0.5) < kHalfMargin) return 0;
+  auto units = static_cast<std::uint32_t>(whole) + (rest > 0.5 ? 1U : 0U);
+  const auto scale = static_cast<std::uint32_t>(kScaleByDecimals[decimals]);
+  char* end = std::to_chars(out, out + kFixedTextCapacity, units / scale).ptr;
+  units %= scale;
+  if (units == 0) return static_cast<std::size_t>(end - out);
+  while (units % 10 == 0) {
+    units /= 10;
+    --decimals;
+  }
+  *end++ = '.';
+  for (int place = decimals - 1; place >= 0; --place) {
+    end[place] = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  return static_cast<std::size_t>(end + decimals - out);
+}
+
 }  // namespace
 
 std::size_t WriteScientific(double x, char* out) {
@@ -429,8 +468,9 @@ std::size_t WriteDecimal(double x, char* out) {
   if (a < kSmallestDecimalForm) return WriteScientific(x, out);
   for (const auto& row : kDecimalsByMagnitude) {
     if (a < row.limit) {
-      const DecimalDigits rounded = RoundAtPlace(SignificantDigits(a), -row.decimals);
       out[0] = SignOf(x);
+      if (const std::size_t size = WriteFixedClearOfHalf(a, row.decimals, out + 1)) return size + 1;
+      const DecimalDigits rounded = RoundAtPlace(SignificantDigits(a), -row.decimals);
       return static_cast<std::size_t>(WriteFixed(rounded, true, out + 1) - out);
     }
   }

@@ -188,5 +188,63 @@ TEST(CellText, ADeferredDecimalTextIsTheTextOfItsValueAtTheRebuild) {
   }
 }
 
+// A copy, and a cell assigned from one, shows the text however the original held it: short or
+// longer than fits in place, deferred, read, or rebuilt in fraction mode.
+TEST(CellText, ACopyShowsTheTextOfItsOriginal) {
+  struct Case {
+    const char* name;
+    void (*make)(CellText&);
+    const char* text;
+  };
+  const Case cases[] = {
+      {"typed short", [](CellText& c) { c = "3/4"; }, "3/4"},
+      {"typed long", [](CellText& c) { c = "12345678901234567890+1/3"; },
+       "12345678901234567890+1/3"},
+      {"deferred",
+       [](CellText& c) {
+         double v = 0.25;
+         RebuildText(kFalse, v, c);
+       },
+       " 0.25"},
+      {"deferred and read",
+       [](CellText& c) {
+         double v = -2.5;
+         RebuildText(kFalse, v, c);
+         (void)c.str();
+       },
+       "-2.5"},
+      {"fraction rebuild",
+       [](CellText& c) {
+         double v = 0.75;
+         RebuildText(kTrue, v, c);
+       },
+       " 3/4"},
+      {"long over short",
+       [](CellText& c) {
+         c = "1";
+         c = std::string(30, '7');
+       },
+       "777777777777777777777777777777"},
+      {"short over long",
+       [](CellText& c) {
+         c = std::string(30, '7');
+         c = "2";
+       },
+       "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellText original;
+    c.make(original);
+    const CellText copy = original;
+    CellText assigned = "old text";
+    (void)assigned.str();
+    assigned = original;
+    EXPECT_EQ(copy, c.text);
+    EXPECT_EQ(assigned, c.text);
+    EXPECT_EQ(original, c.text);
+  }
+}
+
 }  // namespace
 }  // namespace tablaris

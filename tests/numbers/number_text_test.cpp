@@ -96,6 +96,21 @@ TEST(NumberText, FractionModeReplacesTheValueByItsText) {
   }
 }
 
+// A value whose binary form lies just below a half of its last place is a half in its 15
+// digits, and rounds away from zero as they do.
+TEST(NumberText, DecimalTextsRoundAsTheirFifteenDigits) {
+  const std::pair<double, const char*> cases[] = {
+      {0.1234565, " 0.123457"}, {-0.0000015, "-0.000002"},
+      {99999.995, " 100000"},   {9.9999996, " 10"},
+      {-2.5, "-2.5"},           {123.40005, " 123.4001"},
+      {0.0100001, " 0.01"},
+  };
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Shown(kFalse, value), text);
+  }
+}
+
 TEST(NumberText, DecimalModeNeverChangesTheValue) {
   double x = 1.0 / 3;
   std::string text;
