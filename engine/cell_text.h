@@ -48,7 +48,6 @@ class CellText {
   void DeferDecimal(double value) {
     held_.pendingValue = value;
     held_.state = State::kDecimal;
-    held_.heldInPlace = false;
   }
 
   // Lets write change the text itself, for a rebuild that writes it at once.
@@ -61,7 +60,8 @@ class CellText {
 
  private:
   // Where the text is: only in the pending value, only in place, or in text_ (and in place too
-  // when it is held there).
+  // when it is held there: heldInPlace, which only the text state reads, and each way into it
+  // sets).
   enum class State : unsigned char { kDecimal, kInPlace, kText };
   static constexpr std::size_t kInPlaceCapacity = 21;
 
