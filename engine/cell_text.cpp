@@ -8,16 +8,16 @@ namespace tablaris {
 
 void CellText::Materialise() const {
   char buffer[kDecimalTextCapacity];
-  text_.assign(buffer, WriteDecimal(pendingValue_, buffer));
-  state_ = State::kText;
+  text_.assign(buffer, WriteDecimal(held_.pendingValue, buffer));
+  held_.state = State::kText;
   HoldInPlace();
 }
 
 void CellText::HoldInPlace() const {
-  heldInPlace_ = text_.size() <= kInPlaceCapacity;
-  if (!heldInPlace_) return;
-  inPlaceSize_ = static_cast<unsigned char>(text_.size());
-  std::memcpy(inPlace_.data(), text_.data(), text_.size());
+  held_.heldInPlace = text_.size() <= kInPlaceCapacity;
+  if (!held_.heldInPlace) return;
+  held_.inPlaceSize = static_cast<unsigned char>(text_.size());
+  std::memcpy(held_.inPlace.data(), text_.data(), text_.size());
 }
 
 void RebuildFractionText(Bool16 blnBreuken, double& value, CellText& text) {

@@ -19,37 +19,26 @@ class CellText {
   CellText() = default;
   CellText(std::string text) { *this = std::move(text); }      // NOLINT: a cell is set from a text
   CellText(const char* text) : CellText(std::string(text)) {}  // NOLINT
-  CellText(const CellText& other)
-      : pendingValue_(other.pendingValue_),
-        inPlace_(other.inPlace_),
-        inPlaceSize_(other.inPlaceSize_),
-        state_(other.state_),
-        heldInPlace_(other.heldInPlace_) {
-    TakeTextOf(other);
-  }
+  CellText(const CellText& other) : held_(other.held_) { TakeTextOf(other); }
   CellText& operator=(const CellText& other) {
-    pendingValue_ = other.pendingValue_;
-    inPlace_ = other.inPlace_;
-    inPlaceSize_ = other.inPlaceSize_;
-    state_ = other.state_;
-    heldInPlace_ = other.heldInPlace_;
+    held_ = other.held_;
     TakeTextOf(other);
     return *this;
   }
 
   CellText& operator=(std::string text) {
     text_ = std::move(text);
-    state_ = State::kText;
+    held_.state = State::kText;
     HoldInPlace();
     return *this;
   }
   CellText& operator=(const char* text) { return *this = std::string(text); }
 
   const std::string& str() const {
-    if (state_ == State::kDecimal) Materialise();
-    if (state_ == State::kInPlace) {
-      text_.assign(inPlace_.data(), inPlaceSize_);
-      state_ = State::kText;
+    if (held_.state == State::kDecimal) Materialise();
+    if (held_.state == State::kInPlace) {
+      text_.assign(held_.inPlace.data(), held_.inPlaceSize);
+      held_.state = State::kText;
     }
     return text_;
   }
@@ -57,9 +46,8 @@ class CellText {
 
   // The decimal text of value, written when the text is read.
   void DeferDecimal(double value) {
-    pendingValue_ = value;
-    state_ = State::kDecimal;
-    heldInPlace_ = false;
+    held_.pendingValue = value;
+    held_.state = State::kDecimal;
   }
 
   // Lets write change the text itself, for a rebuild that writes it at once.
@@ -71,8 +59,9 @@ class CellText {
   }
 
  private:
-  // Where the text is: only in pendingValue_, only in place, or in text_ (and in place too
-  // when heldInPlace_).
+  // Where the text is: only in the pending value, only in place, or in text_ (and in place too
+  // when it is held there: heldInPlace, which only the text state reads, and each way into it
+  // sets).
   enum class State : unsigned char { kDecimal, kInPlace, kText };
   static constexpr std::size_t kInPlaceCapacity = 21;
 
@@ -81,20 +70,25 @@ class CellText {
   // The rest of a copy, once the fields are: the text in place when it is held there, else
   // text_ itself.
   void TakeTextOf(const CellText& other) {
-    if (state_ != State::kText) return;
-    if (heldInPlace_) {
-      state_ = State::kInPlace;
+    if (held_.state != State::kText) return;
+    if (held_.heldInPlace) {
+      held_.state = State::kInPlace;
     } else {
       text_ = other.text_;
     }
   }
 
+  // Everything but text_, in one block so that a copy moves it whole.
+  struct Held {
+    double pendingValue = 0;
+    std::array<char, kInPlaceCapacity> inPlace{};
+    unsigned char inPlaceSize = 0;
+    State state = State::kInPlace;
+    bool heldInPlace = true;
+  };
+
   mutable std::string text_;
-  double pendingValue_ = 0;
-  mutable std::array<char, kInPlaceCapacity> inPlace_{};
-  mutable unsigned char inPlaceSize_ = 0;
-  mutable State state_ = State::kInPlace;
-  mutable bool heldInPlace_ = true;
+  mutable Held held_;
 };
 
 inline bool operator==(const CellText& a, const std::string& b) {

@@ -80,11 +80,12 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
   if (InBounds(0, k)) {
     for (int i = 1; i <= rows; ++i) {
       const double v = t.dblTableau[i][k];
+      // After a sweep a basis column is mostly exact zeros, and a basis row holds exactly 1 in
+      // its column, and x / 1 is x.
+      if (v == 0 || !IsNonZero(v)) continue;
       const Rows bit = Rows{1} << i;
-      const bool nonZero = IsNonZero(v);
-      // After a sweep most basis rows hold exactly 1 in their column, and x / 1 is x.
-      if (nonZero && v != 1) divided |= bit;
-      if (nonZero && !(rowsDone & bit)) rowTexts |= bit;
+      if (v != 1) divided |= bit;
+      if (!(rowsDone & bit)) rowTexts |= bit;
     }
   }
   const Rows usedRows = (Rows{2} << rows) - 2;
