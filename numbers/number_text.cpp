@@ -66,6 +66,15 @@ struct Fraction {
 // No limit on the denominator of a best approximation.
 constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
 
+// Beyond this every double is whole.
+constexpr double kAllWholeFrom = 4503599627370496.0;  // 2^52
+
+// floor(q) for q >= 0 (or NaN): the conversion truncates, which for such q is the floor, in
+// fewer steps than floor's handling of negative values.
+double FloorOfNonNegative(double q) {
+  return q < kAllWholeFrom ? static_cast<double>(static_cast<std::int64_t>(q)) : q;
+}
+
 // Best approximation of 0 < f < 1 between two bracketing fractions, lower p1/q1 and upper
 // p2/q2, to within q·eps. Each step moves a bracket towards f by a count k >= 0 (both stay on
 // their side, or the search ends), so the denominators never shrink: once both reach
@@ -75,14 +84,15 @@ std::optional<Fraction> BestFraction(double f, double eps, double denominatorLim
   Fraction upper{1, 1};
   for (int pass = 0; pass < kMaxApproximationPasses; ++pass) {
     if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
-    double k = std::floor(((lower.denominator * f - lower.numerator) * kStepFactor) /
-                          (upper.numerator - upper.denominator * f));
+    // Both brackets are strictly on their side here, so each step count's quotient is positive.
+    double k = FloorOfNonNegative(((lower.denominator * f - lower.numerator) * kStepFactor) /
+                                  (upper.numerator - upper.denominator * f));
     if (!std::isfinite(k)) break;
     lower = {lower.numerator + k * upper.numerator, lower.denominator + k * upper.denominator};
     if (lower.denominator * eps >= lower.denominator * f - lower.numerator) return lower;
 
-    k = std::floor(((upper.denominator * f - upper.numerator) * kStepFactor) /
-                   (lower.numerator - lower.denominator * f));
+    k = FloorOfNonNegative(((upper.denominator * f - upper.numerator) * kStepFactor) /
+                           (lower.numerator - lower.denominator * f));
     if (!std::isfinite(k)) break;
     upper = {upper.numerator + k * lower.numerator, upper.denominator + k * lower.denominator};
     if (upper.denominator * eps >= upper.numerator - upper.denominator * f) return upper;
