@@ -69,10 +69,11 @@ constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
 // Beyond this every double is whole.
 constexpr double kAllWholeFrom = 4503599627370496.0;  // 2^52
 
-// floor(q) for q >= 0 (or NaN): the conversion truncates, which for such q is the floor, in
-// fewer steps than floor's handling of negative values.
+// floor(q): for 0 <= q < 2^52, the case of every step count, the conversion truncates, which
+// is the floor in fewer steps; anything else is left to floor, so no conversion can overflow.
 double FloorOfNonNegative(double q) {
-  return q < kAllWholeFrom ? static_cast<double>(static_cast<std::int64_t>(q)) : q;
+  if (q >= 0 && q < kAllWholeFrom) return static_cast<double>(static_cast<std::int64_t>(q));
+  return std::floor(q);
 }
 
 // Best approximation of 0 < f < 1 between two bracketing fractions, lower p1/q1 and upper
