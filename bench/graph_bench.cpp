@@ -7,12 +7,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QWidget>
-#include <memory>
 #include <string>
 
-#include "control/varoctrl.h"
-#include "engine/control_lifecycle.h"
+#include "bench/shown_control.h"
 #include "engine/problem_setup.h"
 #include "graph/graph_frame.h"
 #include "graph/plot/plot_region.h"
@@ -22,17 +19,9 @@ namespace tablaris {
 namespace {
 
 // Ten <= rows a·x1 + b·x2 <= c around the feasible region, none redundant at its corner.
-struct TenRows {
-  TenRows() {
-    SharedTableau() = Tableau{};
-    window = std::make_unique<QWidget>();
-    control = new Varoctrl(window.get());
+struct TenRows : ShownControl {
+  TenRows() : ShownControl(2, 10) {
     Tableau& t = control->Model();
-    t.NrBeslisVar = 2;
-    t.NrKleinerGelijkVglen = 10;
-    InitialiseControl(control->Context());
-    window->show();
-    QApplication::processEvents();
     ControlState& c = control->Context().control;
     ApplyParameterText(t, c, ParameterText::kDLfunctie, " -3, -2");
     std::string rows;
@@ -47,8 +36,6 @@ struct TenRows {
     QApplication::processEvents();
   }
   GraphFrame& graph() { return control->Graph(); }
-  std::unique_ptr<QWidget> window;
-  Varoctrl* control = nullptr;
 };
 
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {

@@ -6,11 +6,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QWidget>
-#include <memory>
 
-#include "control/varoctrl.h"
-#include "engine/control_lifecycle.h"
+#include "bench/shown_control.h"
 #include "view/tableau_grid.h"
 
 namespace tablaris {
@@ -18,22 +15,9 @@ namespace {
 
 constexpr int kScrollSteps = 30;
 
-struct FullTableau {
-  FullTableau() {
-    SharedTableau() = Tableau{};
-    window = std::make_unique<QWidget>();
-    control = new Varoctrl(window.get());
-    Tableau& t = control->Model();
-    t.NrBeslisVar = 10;
-    t.NrKleinerGelijkVglen = 0;
-    t.NrGroterGelijkVglen = 10;
-    t.NrGelijkVglen = 0;
-    InitialiseControl(control->Context());
-    window->show();
-    QApplication::processEvents();
-  }
-  std::unique_ptr<QWidget> window;
-  Varoctrl* control = nullptr;
+// 10 decision variables and 10 >= rows: 30 columns.
+struct FullTableau : ShownControl {
+  FullTableau() : ShownControl(10, 0, 10) {}
 };
 
 void BM_RefreshTableau(benchmark::State& state) {
