@@ -39,24 +39,26 @@ void SetValue(QJSValue& reference, const QJSValue& value) {
 ControlBridge::ControlBridge(Varoctrl& control, std::string pageFolder, ScriptWatchdog& watchdog)
     : dispatch_(control), pageFolder_(std::move(pageFolder)), watchdog_(watchdog) {}
 
-void ControlBridge::ShowAboutBox() {
+// The time a modal window is open is the learner's, not the script's.
+void ControlBridge::ShowModal(ShowWindow show) {
   ScriptWatchdog::Paused paused(watchdog_);
-  dispatch_.ShowAboutBox();
+  (dispatch_.*show)();
+}
+
+void ControlBridge::ShowAboutBox() {
+  ShowModal(&VaroctrlDispatch::ShowAboutBox);
 }
 
 void ControlBridge::ShowfrmMelding() {
-  ScriptWatchdog::Paused paused(watchdog_);
-  dispatch_.ShowfrmMelding();
+  ShowModal(&VaroctrlDispatch::ShowfrmMelding);
 }
 
 void ControlBridge::ShowfrmFoutmelding() {
-  ScriptWatchdog::Paused paused(watchdog_);
-  dispatch_.ShowfrmFoutmelding();
+  ShowModal(&VaroctrlDispatch::ShowfrmFoutmelding);
 }
 
 void ControlBridge::ShowfrmPivotelement() {
-  ScriptWatchdog::Paused paused(watchdog_);
-  dispatch_.ShowfrmPivotelement();
+  ShowModal(&VaroctrlDispatch::ShowfrmPivotelement);
 }
 
 QString ControlBridge::InitTableau() {

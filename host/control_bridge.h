@@ -47,6 +47,8 @@ class ControlBridge : public QObject {
   Q_INVOKABLE void prmRL(const QJSValue& value);
 
  private:
+  using ShowWindow = void (VaroctrlDispatch::*)();
+  void ShowModal(ShowWindow show);
   using FileCall = std::function<DispatchError(std::string&)>;
   QString CallWithPageFile(const FileCall& call, QJSValue strFile);
   using CountSetter = DispatchError (VaroctrlDispatch::*)(std::int16_t);
