@@ -11,33 +11,27 @@
 #include "graph/graph_frame.h"
 #include "graph/plot_picture.h"
 #include "tests/control/control_fixture.h"
+#include "tests/support/colour_printer.h"
 #include "view/twips.h"
 
 namespace tablaris {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-void PrintTo(const Rgb& c, std::ostream* out) {
-  *out << "RGB(" << c.r << "," << c.g << "," << c.b << ")";
-}
+constexpr Colour kYellow{255, 255, 192};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kGrey{192, 192, 192};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kRed{255, 0, 0};
 
-constexpr Rgb kYellow{255, 255, 192};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kGrey{192, 192, 192};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kRed{255, 0, 0};
-
-Rgb ColourAt(const QImage& image, QPoint at) {
+Colour ColourAt(const QImage& image, QPoint at) {
   const QColor c = image.pixelColor(at);
-  return {c.red(), c.green(), c.blue()};
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
 }
 
-int Count(const QImage& image, Rgb colour) {
+int Count(const QImage& image, Colour colour) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x)
@@ -63,9 +57,11 @@ class GraphTest : public ControlTest {
     return picture().PixelOf(
         {PlotCoordinate(x1, axes.dblMaxX1), PlotCoordinate(x2, axes.dblMaxX2)});
   }
-  Rgb ColourAtPoint(double x1, double x2) { return ColourAt(picture().Drawing(), PixelAt(x1, x2)); }
+  Colour ColourAtPoint(double x1, double x2) {
+    return ColourAt(picture().Drawing(), PixelAt(x1, x2));
+  }
   // Whether a line of that colour crosses the column of x1 within a pixel of x2.
-  bool LineNear(double x1, double x2, Rgb colour) {
+  bool LineNear(double x1, double x2, Colour colour) {
     const QPoint at = PixelAt(x1, x2);
     for (int dy = -1; dy <= 1; ++dy) {
       if (ColourAt(picture().Drawing(), at + QPoint(0, dy)) == colour) return true;
@@ -188,7 +184,7 @@ TEST_F(GraphTest, TheWorkedExampleIsDrawnWithItsRegionLinesGridAndAxes) {
   const struct {
     const char* what;
     double x1, x2;
-    Rgb colour;
+    Colour colour;
   } points[] = {
       {"inside the region", 0.5, 0.5, kYellow},
       {"inside, near the corner (3, 1)", 2.9, 0.95, kYellow},

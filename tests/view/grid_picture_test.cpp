@@ -10,17 +10,9 @@
 #include <string>
 
 #include "engine/problem_setup.h"
+#include "tests/support/colour_printer.h"
 
 namespace tablaris {
-
-void PrintTo(const Colour& colour, std::ostream* out) {
-  if (colour.IsWindowBackground()) {
-    *out << "window background";
-    return;
-  }
-  *out << "RGB(" << int{colour.Red()} << "," << int{colour.Green()} << "," << int{colour.Blue()}
-       << ")";
-}
 
 namespace {
 
