@@ -75,6 +75,14 @@ TEST_F(PackageTest, DependsOnWhatItLinksAndWhatItLoadsButNotOnItself) {
 }
 
 TEST_F(PackageTest, TheInstalledProgramRunsFromItsOwnFolders) {
+  // Run here, a search path into this build would hide a package that works nowhere else.
+  for (const char* binary :
+       {"bin/varo", "lib/tablaris/libtablaris_control.so", "lib/tablaris/plugins/libkorvane.so"}) {
+    SCOPED_TRACE(binary);
+    const Outcome dynamic = RunProcess("readelf", {"-d", Installed(binary)});
+    EXPECT_EQ(dynamic.exitCode, 0) << dynamic.err;
+    EXPECT_EQ(dynamic.out.find(BUILD_DIR), std::string::npos) << dynamic.out;
+  }
   const Outcome version = Varo({"--version"});
   EXPECT_EQ(version.exitCode, 0) << version.err;
   EXPECT_EQ(version.out, std::string("varo (Tablaris) ") + kVersion + "\n");
