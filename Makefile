@@ -8,8 +8,10 @@ CMAKE_FLAGS ?=
 TEST_TIMEOUT ?= 60
 # More ctest options, such as CTEST_FLAGS='-LE desktop'
 CTEST_FLAGS ?=
+# Where `make install` puts the program; DESTDIR=... stages it under another root.
+PREFIX ?= /usr/local
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test install deb clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +25,13 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) $(CTEST_FLAGS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, $(BUILD)/tablaris_VERSION_ARCH.deb.
+deb: build
+	@cd $(BUILD) && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf $(BUILD)

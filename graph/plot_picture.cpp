@@ -69,7 +69,7 @@ void PlotPicture::SetLine(std::optional<Segment> line) {
 void PlotPicture::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
-  painter.drawImage(contentsRect().topLeft(), drawing_);
+  painter.drawImage(contentsRect(), drawing_);
   if (!line_) return;
   painter.setClipRect(contentsRect());
   painter.translate(contentsRect().topLeft());

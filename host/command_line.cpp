@@ -1,5 +1,8 @@
 #include "host/command_line.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace tablaris {
 
 const char kUsage[] =
@@ -10,6 +13,8 @@ const char kUsage[] =
     "  varo --screenshot UIT.png [BESTAND.tbl | PAGINA.html]\n"
     "                                het venster als PNG opslaan, zonder beeldscherm;\n"
     "                                vensters van de scripts gaan vanzelf dicht\n"
+    "  varo --zoom FACTOR ...        alles FACTOR keer zo groot, voor een projector of een\n"
+    "                                scherm met veel pixels: 1 tot 4, in stappen van 0.25\n"
     "  varo --help                   deze uitleg\n"
     "  varo --version                de versie\n";
 
@@ -20,6 +25,19 @@ Invocation Error(std::string message) {
   invocation.action = Invocation::Action::kError;
   invocation.error = std::move(message);
   return invocation;
+}
+
+// 1 to 4 in quarter steps, written with a decimal point whatever the locale.
+std::optional<double> ZoomFactor(const std::string& text) {
+  constexpr double kSmallest = 1, kLargest = 4, kStepsPerUnit = 4;
+  double factor = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, factor);
+  if (failure != std::errc() || stop != end) return std::nullopt;
+  if (!(factor >= kSmallest && factor <= kLargest)) return std::nullopt;
+  const double steps = factor * kStepsPerUnit;
+  if (steps != std::floor(steps)) return std::nullopt;
+  return factor;
 }
 
 bool IsOption(const std::string& argument) {
@@ -45,6 +63,12 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
         return Error("--screenshot heeft de naam van een PNG-bestand nodig.");
       }
       invocation.screenshot = arguments[++i];
+      continue;
+    }
+    if (argument == "--zoom") {
+      invocation.zoom = i + 1 < arguments.size() ? ZoomFactor(arguments[++i]) : std::nullopt;
+      if (!invocation.zoom)
+        return Error("--zoom heeft een factor van 1 tot 4 nodig, zoals 1.5 of 2.");
       continue;
     }
     if (IsOption(argument)) return Error("Onbekende optie: " + argument);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct Invocation {
   std::string screenshot;  // PNG to write instead of opening a window; "" for a window
   std::string file;        // tableau or page to open; "" for the default problem
   std::string error;       // for kError
+  // The scale factor of the whole face, when one was asked for.
+  std::optional<double> zoom;
 };
 
 Invocation ParseCommandLine(const std::vector<std::string>& arguments);

@@ -14,7 +14,7 @@ namespace tablaris {
 namespace {
 
 constexpr char kBuildTreeFolder[] = "plugins";
-constexpr char kInstalledFolder[] = "../lib/tablaris/plugins";
+constexpr char kInstalledFolder[] = TABLARIS_INSTALLED_PLUGINS;  // from the build's layout
 
 QString Normalised(QString classId) {
   classId = classId.trimmed().toUpper();

@@ -97,7 +97,13 @@ int RunPage(const Invocation& invocation) {
   return QApplication::exec();
 }
 
+// Qt's own scale factor, read when the application starts: the fixed face grows as a whole.
+void ApplyZoom(const Invocation& invocation) {
+  if (invocation.zoom) qputenv("QT_SCALE_FACTOR", QByteArray::number(*invocation.zoom));
+}
+
 int Run(const Invocation& invocation, int& argc, char** argv) {
+  ApplyZoom(invocation);
   QApplication app(argc, argv);
   if (tablaris::IsPageFile(invocation.file)) return RunPage(invocation);
   return RunTableau(invocation);

@@ -97,6 +97,36 @@ TEST(CommandLine, ReadsWhatWasAsked) {
   }
 }
 
+TEST(CommandLine, ReadsAZoomFromOneToFourInQuarterSteps) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<double> zoom;  // none: refused
+  } cases[] = {
+      {{"--zoom", "1"}, 1.0},
+      {{"--zoom", "1.25"}, 1.25},
+      {{"--zoom", "2", "les.tbl"}, 2.0},
+      {{"--zoom", "3.75"}, 3.75},
+      {{"--zoom", "4.0"}, 4.0},
+      {{"--zoom", "0.75"}, std::nullopt},
+      {{"--zoom", "4.25"}, std::nullopt},
+      {{"--zoom", "1.1"}, std::nullopt},
+      {{"--zoom", "1,5"}, std::nullopt},
+      {{"--zoom", "2x"}, std::nullopt},
+      {{"--zoom", "nan"}, std::nullopt},
+      {{"--zoom", ""}, std::nullopt},
+      {{"--zoom"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.size() > 1 ? c.arguments[1] : std::string("(no factor)"));
+    const Invocation invocation = ParseCommandLine(c.arguments);
+    EXPECT_EQ(invocation.action, c.zoom ? Invocation::Action::kRun : Invocation::Action::kError);
+    if (c.zoom) {
+      EXPECT_EQ(invocation.zoom, c.zoom);
+    }
+  }
+  EXPECT_EQ(ParseCommandLine({"les.tbl"}).zoom, std::nullopt);
+}
+
 TEST(Varo, HelpAndBadOptions) {
   const Outcome help = Varo({"--help"});
   EXPECT_EQ(help.exitCode, 0);
@@ -138,6 +168,26 @@ TEST(Varo, ScreenshotOfATableauFile) {
   // The fifth column is the artificial variable of the >= row; its F-row cell is green.
   const QRect f5 = TwipsRect(1920 + 4 * 1080, 1410, 1080, 255);
   EXPECT_EQ(QColor(picture.pixel(f5.right() - 4, f5.center().y())), QColor(128, 255, 128));
+}
+
+TEST(Varo, AZoomedScreenshotIsTheWholeWindowEnlarged) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("big-m.png");
+  const Outcome run = Varo({"--zoom", "2", "--screenshot", png, EXAMPLES_DIR "/big-m.tbl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const QImage picture(png);
+  ASSERT_EQ(picture.size(), QSize(1200, 592));
+  // The green F-row cell of the artificial variable, at twice its place.
+  const QRect f5 = TwipsRect(1920 + 4 * 1080, 1410, 1080, 255);
+  EXPECT_EQ(QColor(picture.pixel(2 * f5.right() - 8, 2 * f5.center().y())), QColor(128, 255, 128));
+}
+
+TEST(Varo, ABadZoomIsRefusedWithTheUsage) {
+  const Outcome run = Varo({"--zoom", "5", "--version"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("varo: --zoom "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("varo --zoom FACTOR"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }
 
 TEST(Varo, AFileItCannotShowFailsWithALineSayingWhy) {
