@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kTitle[] = "Tablaris";
-const char kLineEnd[] = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 const char kBreukenAan[] = "1";
 const char kBreukenUit[] = "0";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -183,8 +183,9 @@ class LineWriter {
   // Which copy of the tableau a failing line belongs to, for the message.
   enum class Copy { kCurrent, kInitial };
 
+  // A lone CR or LF is part of its line; only CR LF would end it.
   void CheckedText(const std::string& text, const CellPlace& place, Copy copy) {
-    if (text.find_first_of("\r\n") != std::string::npos) {
+    if (text.find(kLineEnd) != std::string::npos) {
       Fail(place, copy, "de tekst bevat een regeleinde.");
     }
     Text(text);
@@ -394,11 +395,21 @@ std::string Excerpt(std::string_view line) {
   return "\"" + std::string(line.substr(0, end)) + "...\"";
 }
 
+// The line end of the title line, which every line of the file shares: CR LF as written, or
+// LF or CR alone in a file edited elsewhere. A file without any is one line.
+std::string_view LineEndOf(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos || text.substr(end, kLineEnd.size()) == kLineEnd) {
+    return kLineEnd;
+  }
+  return text.substr(end, 1);
+}
+
 // Takes the lines one by one from the decoded file. The first failure sticks: every later
 // read does nothing, so a layout walk simply runs out.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
+  explicit LineReader(std::string_view text) : rest_(text), lineEnd_(LineEndOf(text)) {}
 
   bool Failed() const { return failure_.has_value(); }
   const std::string& Failure() const { return *failure_; }
@@ -407,7 +418,7 @@ class LineReader {
     if (!failure_) failure_ = std::move(message);
   }
 
-  // Lines end in CR LF, LF or CR; a last line without an end counts.
+  // Lines end in the file's line end; a last line without an end counts.
   std::optional<std::string_view> Next() {
     if (failure_) return std::nullopt;
     if (rest_.empty()) {
@@ -416,14 +427,9 @@ class LineReader {
       return std::nullopt;
     }
     ++line_;
-    const std::size_t end = rest_.find_first_of("\r\n");
+    const std::size_t end = rest_.find(lineEnd_);
     const std::string_view line = rest_.substr(0, end);
-    std::size_t next = end == std::string_view::npos ? rest_.size() : end + 1;
-    if (end != std::string_view::npos && rest_[end] == '\r' && next < rest_.size() &&
-        rest_[next] == '\n') {
-      ++next;
-    }
-    rest_.remove_prefix(next);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + lineEnd_.size());
     return line;
   }
 
@@ -472,6 +478,7 @@ class LineReader {
   void FailHere(const std::string& why) { Fail("Regel " + std::to_string(line_) + ": " + why); }
 
   std::string_view rest_;
+  std::string_view lineEnd_;
   int line_ = 0;  // the number of the line read last
   std::optional<std::string> failure_;
 };

@@ -311,6 +311,64 @@ TEST(TableauFile, TextsChooseTheEncodingAndComeBack) {
   }
 }
 
+// A parameter text may hold a line feed. The file's lines end in CR LF, so a lone LF or CR is
+// part of its line; only a text holding CR LF itself could not be told from two lines.
+TEST(TableauFile, TextsWithALoneLineFeedOrCarriageReturnComeBack) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"line feed inside", " 1\n2"},        {"line feed alone", "\n"},
+      {"leading line feed", "\n 3"},        {"carriage return inside", " 1\r2"},
+      {"trailing carriage return", " 4\r"}, {"both, apart", "\r 5\n"},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "regeleinde.tbl";
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    Tableau source = ExampleTableau();
+    source.strRij_F[1] = text;
+    source.strBeginTableau[2][2] = text;
+    ASSERT_EQ(SchrijfTableau(source, path.string()).status, Status::kOk);
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(path));
+    ASSERT_EQ(static_cast<int>(lines.size()), ExpectedLineCount(source));
+    EXPECT_EQ(lines[11], text);
+
+    Tableau read = source;
+    Scramble(read);
+    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+    EXPECT_EQ(Differences(source, read), kNone);
+  }
+}
+
+// The title line's end is the file's: in a file of CR LF lines a lone LF or CR is text, and in
+// a file edited to LF or CR lines the other character is.
+TEST(TableauFile, TheTitleLinesEndIsTheFilesLineEnd) {
+  TempFolder folder;
+  const std::vector<std::string> lines = SavedExampleLines(folder);
+  const struct {
+    const char* name;
+    std::string end;
+    std::string text;  // the first text line, which holds the other line ends
+  } cases[] = {
+      {"CR LF lines, a text with LF", "\r\n", " 1\n2"},
+      {"CR LF lines, a text with CR", "\r\n", " 1\r2"},
+      {"LF lines, a text with CR", "\n", " 1\r2"},
+      {"CR lines, a text with LF", "\r", " 1\n2"},
+  };
+  const fs::path path = folder / "bewerkt.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      bytes += (i == 11 ? c.text : lines[i]) + c.end;
+    WriteBytes(path, bytes);
+    Tableau expected = ExampleTableau();
+    expected.strRij_F[1] = c.text;
+    Tableau read = expected;
+    Scramble(read);
+    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+    EXPECT_EQ(Differences(expected, read), kNone);
+  }
+}
+
 // A text the engine left to be written from its value is saved as the cell shows it.
 TEST(TableauFile, SavesARebuiltTextAsShown) {
   TempFolder folder;
@@ -354,7 +412,7 @@ TEST(TableauFile, SaveRefusesAModelItCouldNotReadBack) {
        [](Tableau& t) { t.dblFRL = std::numeric_limits<double>::max(); },
        "Het tableau kan niet worden opgeslagen. Doelfunctiewaarde: het getal is te groot of "
        "ongedefinieerd."},
-      {"line end in a text", [](Tableau& t) { t.strRij_F[2] = " 1\n2"; },
+      {"CR LF in a text", [](Tableau& t) { t.strRij_F[2] = " 1\r\n2"; },
        "Het tableau kan niet worden opgeslagen. F-rij, kolom 2: de tekst bevat een regeleinde."},
       {"text beyond the file limit",
        [](Tableau& t) { t.strRL[1] = std::string(kMaxTableauFileBytes, '1'); },
