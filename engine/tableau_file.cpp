@@ -91,6 +91,21 @@ void SetDerivedCounts(Tableau& t) {
 
 // ---- The layout, once for the writer and the reader ----
 
+// Which copy of the tableau a line belongs to, for a message.
+enum class Copy { kCurrent, kInitial };
+
+std::string OfCopy(Copy copy) {
+  return copy == Copy::kInitial ? " van het begintableau" : "";
+}
+
+// Why a basis cannot be read back: it names a column of the tableau, or 0 for a row without a
+// basic variable. The words follow "de " or "De ".
+std::optional<std::string> BasisProblem(int basis, int columns, int row, Copy copy) {
+  if (basis >= 0 && basis <= columns) return std::nullopt;
+  return "basis van rij " + std::to_string(row) + OfCopy(copy) + " moet tussen 0 en " +
+         std::to_string(columns) + " liggen, niet " + std::to_string(basis) + ".";
+}
+
 // Where a cell is, for a message.
 struct CellPlace {
   enum class Block { kRijF, kFRL, kTableau, kRL } block;
@@ -144,8 +159,8 @@ void VisitBlocks(Tableau& t, Io& io) {
   }
   io.Cell(ElementAt(t, 0, 0), {Block::kFRL, 0, 0});
   for (int i = 1; i <= rows; ++i) {
-    io.Integer(t.intBasis[i]);
-    io.Integer(t.intBeginBasis[i]);
+    io.Basis(t.intBasis[i], columns, i, Copy::kCurrent);
+    io.Basis(t.intBeginBasis[i], columns, i, Copy::kInitial);
   }
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
@@ -172,6 +187,8 @@ class LineWriter {
 
   void Integer(std::int16_t value) { Text(GeneralNumberText(value) + " "); }
 
+  void Basis(std::int16_t basis, int, int, Copy) { Integer(basis); }
+
   void Cell(const CellElement& cell, const CellPlace& place) {
     CheckedText(cell.text.str(), place, Copy::kCurrent);
     CheckedText(cell.beginText, place, Copy::kInitial);
@@ -180,9 +197,6 @@ class LineWriter {
   }
 
  private:
-  // Which copy of the tableau a failing line belongs to, for the message.
-  enum class Copy { kCurrent, kInitial };
-
   // A lone CR or LF is part of its line; only CR LF would end it.
   void CheckedText(const std::string& text, const CellPlace& place, Copy copy) {
     if (text.find(kLineEnd) != std::string::npos) {
@@ -202,8 +216,7 @@ class LineWriter {
 
   void Fail(const CellPlace& place, Copy copy, const std::string& why) {
     if (failure_) return;
-    const char* ofCopy = copy == Copy::kInitial ? " van het begintableau" : "";
-    failure_ = kNietOpgeslagen + PlaceText(place) + ofCopy + ": " + why;
+    failure_ = kNietOpgeslagen + PlaceText(place) + OfCopy(copy) + ": " + why;
   }
 
   std::string lines_;
@@ -455,6 +468,15 @@ class LineReader {
                       " ligt buiten het bereik van -32768 tot 32767.");
     }
     value = static_cast<std::int16_t>(rounded);
+  }
+
+  void Basis(std::int16_t& basis, int columns, int row, Copy copy) {
+    std::int16_t read = basis;
+    Integer(read);
+    if (Failed()) return;
+    if (const auto problem = BasisProblem(read, columns, row, copy))
+      return FailHere("de " + *problem);
+    basis = read;
   }
 
   void Number(double& value) {

@@ -589,6 +589,49 @@ TEST(TableauFile, IntegerLinesAreWhole16BitNumbers) {
   }
 }
 
+// A basis names a column of the tableau, or 0 for a row without a basic variable.
+TEST(TableauFile, BasisLinesNameAColumnOfTheTableauOrNone) {
+  const struct {
+    int line;  // 32 and 33: row 1, current and initial; 34: row 2
+    const char* text;
+    std::optional<int> basis;
+    const char* description;
+  } cases[] = {
+      {32, " 0 ", 0, ""},
+      {33, " 0 ", 0, ""},
+      {34, " 4 ", 4, ""},
+      {32, " 1 ", 1, ""},
+      {32, "-5 ", std::nullopt, "Regel 32: de basis van rij 1 moet tussen 0 en 4 liggen, niet -5."},
+      {34, " 5 ", std::nullopt, "Regel 34: de basis van rij 2 moet tussen 0 en 4 liggen, niet 5."},
+      {33, " 25 ", std::nullopt,
+       "Regel 33: de basis van rij 1 van het begintableau moet tussen 0 en 4 liggen, niet 25."},
+      {34, " 99 ", std::nullopt,
+       "Regel 34: de basis van rij 2 moet tussen 0 en 4 liggen, niet 99."},
+      {32, " 32767 ", std::nullopt,
+       "Regel 32: de basis van rij 1 moet tussen 0 en 4 liggen, niet 32767."},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "basis.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ":" + c.text);
+    std::vector<std::string> lines = SavedExampleLines(folder);
+    lines[c.line - 1] = c.text;
+    WriteBytes(path, JoinedCrLf(lines));
+    Tableau model = BigMTableau();
+    const Tableau before = model;
+    const FileResult result = LeesTableau(model, path.string());
+    EXPECT_EQ(result.description, c.description);
+    if (c.basis) {
+      ASSERT_EQ(result.status, Status::kOk);
+      const int row = c.line < 34 ? 1 : 2;
+      EXPECT_EQ(c.line == 33 ? model.intBeginBasis[row] : model.intBasis[row], *c.basis);
+    } else {
+      EXPECT_EQ(result.status, Status::kFailed);
+      EXPECT_EQ(Differences(before, model), kNone);
+    }
+  }
+}
+
 TEST(TableauFile, FractionLineSetsTheModeOnlyForZeroOrOne) {
   const struct {
     const char* line;
