@@ -133,11 +133,11 @@ std::string PlaceText(const CellPlace& place) {
 template <typename Io>
 void VisitCounts(Tableau& t, Io& io) {
   io.Integer(t.intTableauNr);
-  io.Integer(t.NrBeslisVar);
-  io.Integer(t.NrSurplusVar);
-  io.Integer(t.NrKleinerGelijkVglen);
-  io.Integer(t.NrGroterGelijkVglen);
-  io.Integer(t.NrGelijkVglen);
+  io.Count(t.NrBeslisVar);
+  io.Count(t.NrSurplusVar);
+  io.Count(t.NrKleinerGelijkVglen);
+  io.Count(t.NrGroterGelijkVglen);
+  io.Count(t.NrGelijkVglen);
   io.Integer(t.BigM);
 }
 
@@ -187,6 +187,7 @@ class LineWriter {
 
   void Integer(std::int16_t value) { Text(GeneralNumberText(value) + " "); }
 
+  void Count(std::int16_t count) { Integer(count); }
   void Basis(std::int16_t basis, int, int, Copy) { Integer(basis); }
 
   void Cell(const CellElement& cell, const CellPlace& place) {
@@ -454,28 +455,19 @@ class LineReader {
     if (const auto line = Next()) text = std::string(*line);
   }
 
-  void Integer(std::int16_t& value) {
-    const auto line = Next();
-    if (!line) return;
-    const std::string_view number = Trimmed(*line);
-    if (!IsPlainNumber(number)) {
-      return FailHere("hier hoort een geheel getal te staan, niet " + Excerpt(*line) + ".");
-    }
-    const double rounded = std::nearbyint(LeadingNumber(number));
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max())) {
-      return FailHere("het getal " + Excerpt(number) +
-                      " ligt buiten het bereik van -32768 tot 32767.");
-    }
-    value = static_cast<std::int16_t>(rounded);
-  }
+  // An integer line: a number, rounded to a whole one.
+  void Integer(std::int16_t& value) { WholeNumber(value, Rounding::kToNearest); }
+
+  // A count line: a whole number as it stands, since the count sizes the blocks after it.
+  void Count(std::int16_t& value) { WholeNumber(value, Rounding::kNone); }
 
   void Basis(std::int16_t& basis, int columns, int row, Copy copy) {
     std::int16_t read = basis;
     Integer(read);
     if (Failed()) return;
-    if (const auto problem = BasisProblem(read, columns, row, copy))
+    if (const auto problem = BasisProblem(read, columns, row, copy)) {
       return FailHere("de " + *problem);
+    }
     basis = read;
   }
 
@@ -497,6 +489,25 @@ class LineReader {
   }
 
  private:
+  enum class Rounding { kToNearest, kNone };
+
+  void WholeNumber(std::int16_t& value, Rounding rounding) {
+    const auto line = Next();
+    if (!line) return;
+    const std::string_view number = Trimmed(*line);
+    const double read = IsPlainNumber(number) ? LeadingNumber(number) : std::nan("");
+    const double rounded = std::nearbyint(read);
+    if (std::isnan(read) || (rounding == Rounding::kNone && rounded != read)) {
+      return FailHere("hier hoort een geheel getal te staan, niet " + Excerpt(*line) + ".");
+    }
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max())) {
+      return FailHere("het getal " + Excerpt(number) +
+                      " ligt buiten het bereik van -32768 tot 32767.");
+    }
+    value = static_cast<std::int16_t>(rounded);
+  }
+
   void FailHere(const std::string& why) { Fail("Regel " + std::to_string(line_) + ": " + why); }
 
   std::string_view rest_;

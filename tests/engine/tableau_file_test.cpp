@@ -632,6 +632,40 @@ TEST(TableauFile, BasisLinesNameAColumnOfTheTableauOrNone) {
   }
 }
 
+// A count sizes the blocks that follow, so it is never rounded: " 2.7 " read as 3 would shift
+// every line after it.
+TEST(TableauFile, CountLinesHoldWholeNumbers) {
+  const std::pair<const char*, bool> cases[] = {
+      {" 2 ", true}, {"2", true},      {"\t2\t", true},  {" 2.0 ", true}, {"2E0", true},
+      {"+2", true},  {" 2.7 ", false}, {" 1.5 ", false}, {"2.5", false},  {" 2.0000001 ", false},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "aantal.tbl";
+  for (int line : {3, 5}) {  // NrBeslisVar and NrKleinerGelijkVglen, both 2
+    for (const auto& [text, whole] : cases) {
+      SCOPED_TRACE(std::to_string(line) + ":" + text);
+      std::vector<std::string> lines = SavedExampleLines(folder);
+      lines[line - 1] = text;
+      WriteBytes(path, JoinedCrLf(lines));
+      const Tableau example = ExampleTableau();
+      Tableau model = example;
+      Scramble(model);
+      const Tableau before = model;
+      const FileResult result = LeesTableau(model, path.string());
+      if (whole) {
+        ASSERT_EQ(result.status, Status::kOk) << result.description;
+        EXPECT_EQ(Differences(example, model), kNone);
+      } else {
+        EXPECT_EQ(result.status, Status::kFailed);
+        EXPECT_EQ(result.description, "Regel " + std::to_string(line) +
+                                          ": hier hoort een geheel getal te staan, niet \"" + text +
+                                          "\".");
+        EXPECT_EQ(Differences(before, model), kNone);
+      }
+    }
+  }
+}
+
 TEST(TableauFile, FractionLineSetsTheModeOnlyForZeroOrOne) {
   const struct {
     const char* line;
