@@ -174,6 +174,19 @@ void VisitBlocks(Tableau& t, Io& io) {
 
 // ---- Writing ----
 
+// The largest number of 15 digits within the double range.
+constexpr double kLargestNumberLine = 1.79769313486231e308;
+
+// The text of a number line. The largest doubles, rounded to the nearest 15 digits, would read
+// back as an infinity: they are rounded toward zero instead.
+std::string NumberLine(double value) {
+  std::string text = GeneralNumberText(value);
+  if (std::isfinite(value) && !std::isfinite(LeadingNumber(text))) {
+    text = GeneralNumberText(std::copysign(kLargestNumberLine, value));
+  }
+  return text;
+}
+
 // The file's lines in UTF-8. Refuses what the reader could not take back unchanged.
 class LineWriter {
  public:
@@ -206,13 +219,9 @@ class LineWriter {
     Text(text);
   }
 
-  // The value must come back from its text: the largest doubles round up beyond the range.
   void CellNumber(double value, const CellPlace& place, Copy copy) {
-    const std::string text = GeneralNumberText(value);
-    if (!std::isfinite(value) || !std::isfinite(LeadingNumber(text))) {
-      Fail(place, copy, "het getal is te groot of ongedefinieerd.");
-    }
-    Text(text);
+    if (!std::isfinite(value)) Fail(place, copy, "het getal is te groot of ongedefinieerd.");
+    Text(NumberLine(value));
   }
 
   void Fail(const CellPlace& place, Copy copy, const std::string& why) {

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "engine/problem_setup.h"
+#include "numbers/leading_number.h"
 #include "support/recording_face.h"
 
 namespace tablaris {
@@ -408,10 +409,6 @@ TEST(TableauFile, SaveRefusesAModelItCouldNotReadBack) {
       {"infinity in an initial right-hand side", [inf](Tableau& t) { t.dblBeginRL[1] = -inf; },
        "Het tableau kan niet worden opgeslagen. Rechterlid van rij 1 van het begintableau: het "
        "getal is te groot of ongedefinieerd."},
-      {"largest double, whose text reads back as infinity",
-       [](Tableau& t) { t.dblFRL = std::numeric_limits<double>::max(); },
-       "Het tableau kan niet worden opgeslagen. Doelfunctiewaarde: het getal is te groot of "
-       "ongedefinieerd."},
       {"CR LF in a text", [](Tableau& t) { t.strRij_F[2] = " 1\r\n2"; },
        "Het tableau kan niet worden opgeslagen. F-rij, kolom 2: de tekst bevat een regeleinde."},
       {"text beyond the file limit",
@@ -433,6 +430,42 @@ TEST(TableauFile, SaveRefusesAModelItCouldNotReadBack) {
     EXPECT_EQ(ReadBytes(path), "oud");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"bestaand.tbl"});
   }
+}
+
+// The 15-digit text of the largest doubles rounds up beyond the range. The writer rounds such a
+// value toward zero, so that what it writes opens again; the reader takes the largest doubles.
+TEST(TableauFile, TheLargestNumbersAreWrittenSoThatTheyOpenAgain) {
+  const double max = std::numeric_limits<double>::max();
+  const struct {
+    const char* name;
+    double value;
+    const char* line;  // line 30, the objective value
+  } cases[] = {
+      {"the largest double", max, " 1.79769313486231E+308"},
+      {"its negative", -max, "-1.79769313486231E+308"},
+      {"one whose text rounds up", 1.7976931348623155e308, " 1.79769313486231E+308"},
+      {"the largest 15-digit number", 1.79769313486231e308, " 1.79769313486231E+308"},
+      {"one that rounds down as ever", 1.7976931348623e308, " 1.7976931348623E+308"},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "grootst.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tableau source = ExampleTableau();
+    source.dblFRL = c.value;
+    ASSERT_EQ(SchrijfTableau(source, path.string()).status, Status::kOk);
+    EXPECT_EQ(CrLfLines(ReadBytes(path))[29], c.line);
+    Tableau read;
+    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+    EXPECT_EQ(read.dblFRL, LeadingNumber(c.line));
+  }
+
+  std::vector<std::string> lines = SavedExampleLines(folder);
+  lines[29] = "-1.7976931348623157E+308";
+  WriteBytes(path, JoinedCrLf(lines));
+  Tableau read;
+  ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+  EXPECT_EQ(read.dblFRL, -max);
 }
 
 TEST(TableauFile, SaveReplacesTheTargetWhole) {
