@@ -89,6 +89,17 @@ void SetDerivedCounts(Tableau& t) {
   t.NrKunstmatigeVar = static_cast<std::int16_t>(derived.artificial);
 }
 
+// A window position beyond the last full window would show cells outside the tableau. A file
+// is written with the window inside, so a read takes one beyond back in rather than refusing.
+void KeepWindowInside(Tableau& t) {
+  auto inside = [](std::int16_t& first, int count, int visible) {
+    const int last = std::max(1, count - (visible - 1));
+    first = static_cast<std::int16_t>(std::clamp<int>(first, 1, last));
+  };
+  inside(t.intEersteRij, t.NrVglen(), kVisibleRows);
+  inside(t.intEersteKolom, t.NrKolommen(), kVisibleColumns);
+}
+
 // ---- The layout, once for the writer and the reader ----
 
 // Which copy of the tableau a line belongs to, for a message.
@@ -201,7 +212,13 @@ class LineWriter {
   void Integer(std::int16_t value) { Text(GeneralNumberText(value) + " "); }
 
   void Count(std::int16_t count) { Integer(count); }
-  void Basis(std::int16_t basis, int, int, Copy) { Integer(basis); }
+
+  void Basis(std::int16_t basis, int columns, int row, Copy copy) {
+    if (const auto problem = BasisProblem(basis, columns, row, copy)) {
+      FailWith(kNietOpgeslagen + ("De " + *problem));
+    }
+    Integer(basis);
+  }
 
   void Cell(const CellElement& cell, const CellPlace& place) {
     CheckedText(cell.text.str(), place, Copy::kCurrent);
@@ -225,8 +242,11 @@ class LineWriter {
   }
 
   void Fail(const CellPlace& place, Copy copy, const std::string& why) {
-    if (failure_) return;
-    failure_ = kNietOpgeslagen + PlaceText(place) + OfCopy(copy) + ": " + why;
+    FailWith(kNietOpgeslagen + PlaceText(place) + OfCopy(copy) + ": " + why);
+  }
+
+  void FailWith(std::string message) {
+    if (!failure_) failure_ = std::move(message);
   }
 
   std::string lines_;
@@ -532,17 +552,6 @@ void ReadBreuken(Tableau& t, LineReader& reader) {
   if (*line == kBreukenUit) t.blnBreuken = kFalse;
 }
 
-// A window position beyond the last full window would show cells outside the tableau; a
-// file written here never holds one, so it is taken back in rather than refused.
-void KeepWindowInside(Tableau& t) {
-  auto inside = [](std::int16_t& first, int count, int visible) {
-    const int last = std::max(1, count - (visible - 1));
-    first = static_cast<std::int16_t>(std::clamp<int>(first, 1, last));
-  };
-  inside(t.intEersteRij, t.NrVglen(), kVisibleRows);
-  inside(t.intEersteKolom, t.NrKolommen(), kVisibleColumns);
-}
-
 // The header after the title, up to the blocks; false when it failed.
 bool ReadHeader(Tableau& t, LineReader& reader) {
   VisitCounts(t, reader);
@@ -602,7 +611,9 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (const auto problem = CountsProblem(tableau)) {
     return Failed(kNietOpgeslagen + *problem);
   }
+  // The model becomes what its file holds, as a read of the file will leave it.
   SetDerivedCounts(tableau);
+  KeepWindowInside(tableau);
 
   LineWriter writer;
   writer.Text(kTitle);

@@ -468,6 +468,61 @@ TEST(TableauFile, TheLargestNumbersAreWrittenSoThatTheyOpenAgain) {
   EXPECT_EQ(read.dblFRL, -max);
 }
 
+// Every model a learner or a page can reach either saves to a file that opens again to the
+// same model, or is refused with a message. A script sets counts that take effect only at
+// prmShow, and may save before that.
+TEST(TableauFile, WhatSavesOpensAgain) {
+  const struct {
+    const char* name;
+    std::function<void(Tableau&)> script;
+    std::string refusal;  // empty: it saves
+  } cases[] = {
+      {"the example as set up", [](Tableau&) {}, ""},
+      {"fewer decision variables, the basis unchanged", [](Tableau& t) { t.NrBeslisVar = 1; },
+       "Het tableau kan niet worden opgeslagen. De basis van rij 2 moet tussen 0 en 3 liggen, "
+       "niet 4."},
+      {"a <= row more, without a basis yet", [](Tableau& t) { t.NrKleinerGelijkVglen = 3; }, ""},
+      {"a >= row more, the surplus count as it was", [](Tableau& t) { t.NrGroterGelijkVglen = 1; },
+       ""},
+      {"fewer rows and columns while scrolled to the end",
+       [](Tableau& t) {
+         t.NrKleinerGelijkVglen = 10;
+         t.RecomputeDerivedCounts();
+         InitTableau(t);
+         t.intEersteRij = 4;
+         t.intEersteKolom = 8;
+         t.NrKleinerGelijkVglen = 2;
+       },
+       ""},
+      {"a text holding a line feed",
+       [](Tableau& t) {
+         ControlState control;
+         ApplyParameterText(t, control, ParameterText::kDLfunctie, " -3\n, -2");
+       },
+       ""},
+      {"the largest double",
+       [](Tableau& t) { t.dblBeginRL[2] = std::numeric_limits<double>::max(); }, ""},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "opgeslagen.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tableau saved = ExampleTableau();
+    c.script(saved);
+    const FileResult result = SchrijfTableau(saved, path.string());
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(result.status, Status::kFailed);
+      EXPECT_EQ(result.description, c.refusal);
+      continue;
+    }
+    ASSERT_EQ(result.status, Status::kOk) << result.description;
+    Tableau read = saved;
+    Scramble(read);
+    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+    EXPECT_EQ(Differences(saved, read, 1e-14), kNone);
+  }
+}
+
 TEST(TableauFile, SaveReplacesTheTargetWhole) {
   TempFolder folder;
   const fs::path path = folder / "bestaand.tbl";
