@@ -53,29 +53,61 @@ FileResult Failed(std::string description) {
 
 enum class Access { kRead, kWrite };
 
+// What the system reports, in the learner's words; a missing file reads differently for a read
+// and a write.
+const struct {
+  int error;
+  const char* cause;
+} kSystemCauses[] = {
+    {ENOTDIR, "Pad niet gevonden: "},
+    {EACCES, "Toegang geweigerd: "},
+    {EPERM, "Toegang geweigerd: "},
+    {EISDIR, "Dit is een map, geen bestand: "},
+    {ENOSPC, "De schijf is vol: "},
+    {EDQUOT, "De schijfruimte van deze gebruiker is op: "},
+    {EFBIG, "Het bestand wordt groter dan het systeem toestaat: "},
+    {EROFS, "De schijf is alleen-lezen: "},
+    {ENAMETOOLONG, "De bestandsnaam is te lang: "},
+    {ELOOP, "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: "},
+    {EIO, "De schijf meldt een lees- of schrijffout: "},
+    {EMFILE, "Er zijn te veel bestanden tegelijk geopend: "},
+    {ENFILE, "Er zijn te veel bestanden tegelijk geopend: "},
+    {EBUSY, "Het bestand is in gebruik: "},
+    {ETXTBSY, "Het bestand is in gebruik: "},
+    {EXDEV, "Het bestand ligt op een andere schijf dan zijn map: "},
+    {EINVAL, "De bestandsnaam is ongeldig: "},
+    {ENOMEM, "Er is te weinig geheugen vrij: "},
+    {ENXIO, "Het apparaat is niet beschikbaar: "},
+    {ENODEV, "Het apparaat is niet beschikbaar: "},
+    {ESTALE, "Het bestand is niet meer bereikbaar: "},
+    {EAGAIN, "Het bestand is nu even niet beschikbaar: "},
+};
+
 std::string SystemFailure(int error, const std::string& path, Access access) {
-  switch (error) {
-    case ENOENT:
-      return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + path;
-    case ENOTDIR:
-      return "Pad niet gevonden: " + path;
-    case EACCES:
-    case EPERM:
-      return "Toegang geweigerd: " + path;
-    case EISDIR:
-      return "Dit is een map, geen bestand: " + path;
-    case ENOSPC:
-      return "De schijf is vol: " + path;
-    case EROFS:
-      return "De schijf is alleen-lezen: " + path;
-    case ENAMETOOLONG:
-      return "De bestandsnaam is te lang: " + path;
-    default:
-      break;
+  if (error == ENOENT) {
+    return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + path;
+  }
+  for (const auto& known : kSystemCauses) {
+    if (known.error == error) return known.cause + path;
   }
   const char* what = access == Access::kRead ? "Het bestand kan niet worden gelezen: "
                                              : "Het bestand kan niet worden geschreven: ";
   return what + path + " (foutcode " + std::to_string(error) + ")";
+}
+
+// A folder that exists but takes no new file (/proc) answers as if it were missing.
+std::string CreateFailure(int error, const fs::path& folder, const std::string& shown) {
+  std::error_code ignored;
+  if (error == ENOENT && fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored)) {
+    return "In deze map kan geen bestand worden gemaakt: " + shown;
+  }
+  return SystemFailure(error, shown, Access::kWrite);
+}
+
+// A name the system would cut short at a NUL, reading or writing another file.
+std::optional<std::string> NameProblem(const std::string& name) {
+  if (name.find('\0') == std::string::npos) return std::nullopt;
+  return "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0).";
 }
 
 // ---- Counts ----
@@ -286,12 +318,24 @@ FilePtr CreateBeside(const fs::path& target, fs::path& temp, int& error) {
   return nullptr;
 }
 
-// A link is followed, so the file it points to is replaced and the link kept.
-fs::path ResolvedTarget(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_symlink(path, error)) return path;
-  fs::path resolved = fs::canonical(path, error);
-  return error ? path : resolved;
+// Links followed before a chain of them counts as a loop, as the system counts.
+constexpr int kMostLinks = 40;
+
+// The file a save replaces: every link followed, even one to no file yet, so that the link is
+// kept and the file it names written. Sets error when the links do not end in a file.
+fs::path FollowLinks(fs::path path, int& error) {
+  std::error_code code;
+  for (int link = 0; link <= kMostLinks; ++link) {
+    if (!fs::is_symlink(fs::symlink_status(path, code))) return path;
+    const fs::path next = fs::read_symlink(path, code);
+    if (code) {
+      error = code.value();
+      return path;
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  error = ELOOP;
+  return path;
 }
 
 // A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
@@ -331,7 +375,9 @@ std::optional<int> WriteAndClose(FilePtr file, const std::string& bytes) {
 // Writes bytes to a temporary file beside the target and renames it over the target, so the
 // target is either the old file or the complete new one.
 std::optional<std::string> ReplaceFile(const std::string& shown, const std::string& bytes) {
-  const fs::path target = ResolvedTarget(fs::path(shown));
+  int linkError = 0;
+  const fs::path target = FollowLinks(fs::path(shown), linkError);
+  if (linkError != 0) return SystemFailure(linkError, shown, Access::kWrite);
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (auto problem = TargetProblem(target, status, shown)) return problem;
@@ -339,7 +385,7 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
   fs::path temp;
   int createError = 0;
   FilePtr file = CreateBeside(target, temp, createError);
-  if (!file) return SystemFailure(createError, shown, Access::kWrite);
+  if (!file) return CreateFailure(createError, target.parent_path(), shown);
   if (const auto writeError = WriteAndClose(std::move(file), bytes)) {
     fs::remove(temp, error);
     return SystemFailure(*writeError, shown, Access::kWrite);
@@ -429,13 +475,28 @@ bool IsPlainNumber(std::string_view text) {
   return pos == text.size();
 }
 
+// A text for a message with every control character named: a NUL would end the message
+// there, a line feed break it.
+std::string Shown(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) {
+      shown += "<teken " + std::to_string(code) + ">";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 // The start of a line for a message, cut at a character boundary.
 std::string Excerpt(std::string_view line) {
-  if (line.size() <= kExcerptBytes) return "\"" + std::string(line) + "\"";
+  if (line.size() <= kExcerptBytes) return "\"" + Shown(line) + "\"";
   std::size_t end = kExcerptBytes;
   while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
     --end;
-  return "\"" + std::string(line.substr(0, end)) + "...\"";
+  return "\"" + Shown(line.substr(0, end)) + "...\"";
 }
 
 // The line end of the title line, which every line of the file shares: CR LF as written, or
@@ -608,6 +669,7 @@ void ShowOpenedTableau(EngineContext& context) {
 
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (strFile.empty()) return Failed("Geen bestandsnaam opgegeven.");
+  if (auto problem = NameProblem(strFile)) return Failed(*problem);
   if (const auto problem = CountsProblem(tableau)) {
     return Failed(kNietOpgeslagen + *problem);
   }
@@ -632,6 +694,7 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
 }
 
 FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
+  if (auto problem = NameProblem(strFile)) return Failed(*problem);
   std::string bytes;
   if (auto failure = ReadWholeFile(strFile, bytes)) return Failed(*failure);
   const std::string text = AsUtf8(bytes);

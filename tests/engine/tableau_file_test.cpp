@@ -18,6 +18,7 @@
 #include "engine/problem_setup.h"
 #include "numbers/leading_number.h"
 #include "support/recording_face.h"
+#include "tests/engine/temp_folder.h"
 
 namespace tablaris {
 namespace {
@@ -26,47 +27,6 @@ namespace fs = std::filesystem;
 using Status = FileResult::Status;
 
 // ---- Files ----
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device device;
-    path_ = fs::temp_directory_path() /
-            ("tablaris-tbl-" + std::to_string(device()) + "-" + std::to_string(device()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  const fs::path& path() const { return path_; }
-
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
 
 // Lines split at CR LF only, so a bare CR or LF stays visible inside a line.
 std::vector<std::string> CrLfLines(const std::string& bytes) {
@@ -552,6 +512,21 @@ TEST(TableauFile, SaveThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(CrLfLines(ReadBytes(real)).size(), 75u);
 }
 
+// A link that leads to no file yet is followed too: the save makes the file it names.
+TEST(TableauFile, SaveThroughALinkToNoFileYetMakesTheFileItNames) {
+  TempFolder folder;
+  fs::create_directory(folder / "sub");
+  const fs::path link = folder / "link.tbl";
+  fs::create_symlink("sub/nieuw.tbl", link);
+  Tableau t = ExampleTableau();
+
+  ASSERT_EQ(SchrijfTableau(t, link.string()).status, Status::kOk);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "sub/nieuw.tbl");
+  EXPECT_EQ(CrLfLines(ReadBytes(folder / "sub" / "nieuw.tbl")).size(), 75u);
+  EXPECT_EQ(folder.Names().size(), 2u);
+}
+
 // A pipe would block the reader and be replaced by the writer.
 TEST(TableauFile, SaveReportsAPlaceItCannotWrite) {
   TempFolder folder;
@@ -560,11 +535,16 @@ TEST(TableauFile, SaveReportsAPlaceItCannotWrite) {
   const std::string missingFolder = (folder / "ontbreekt" / "t.tbl").string();
   const std::string aFolder = (folder / "map.tbl").string();
   const std::string aPipe = (folder / "pijp.tbl").string();
+  // /proc exists but takes no new file, and answers as if the folder were missing.
+  const std::string inProc = "/proc/tablaris.tbl";
   const std::pair<std::string, std::string> cases[] = {
       {missingFolder, "Pad niet gevonden: " + missingFolder},
       {aFolder, "Dit is een map, geen bestand: " + aFolder},
       {aPipe, "Dit is geen gewoon bestand: " + aPipe},
       {"", "Geen bestandsnaam opgegeven."},
+      {inProc, "In deze map kan geen bestand worden gemaakt: " + inProc},
+      {(folder / std::string("a\0b.tbl", 7)).string(),
+       "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0)."},
   };
   for (const auto& [path, description] : cases) {
     SCOPED_TRACE(path);
@@ -855,6 +835,11 @@ TEST(TableauFile, FaultyFilesLeaveTheModelUntouched) {
        "Regel 8: het getal \"40000\" ligt buiten het bereik van -32768 tot 32767."},
       {"long faulty line", with(33, std::string(40, 'y') + "\xE3"), Status::kFailed,
        "Regel 33: hier hoort een geheel getal te staan, niet \"" + std::string(30, 'y') + "...\"."},
+      {"a NUL in a refused line", with(2, std::string(" 1\0 ", 4)), Status::kFailed,
+       "Regel 2: hier hoort een geheel getal te staan, niet \" 1<teken 0> \"."},
+      {"a line feed in a count line", with(4, " 0\n"), Status::kFailed,
+       "Regel 4: hier hoort een geheel getal te staan, niet \" 0<teken 10>\"."},
+      {"a NUL in the title", with(1, std::string("Tablaris\0", 9)), Status::kNotTableau, ""},
       {"over the size limit", std::string(kMaxTableauFileBytes + 1, '\n'), Status::kFailed,
        "Het bestand is te groot voor een tableau (meer dan 8 MB): " + path.string()},
   };
@@ -876,11 +861,17 @@ TEST(TableauFile, ReadReportsAFileItCannotOpen) {
   const std::string aFolder = folder.path().string();
   const std::string aPipe = (folder / "pijp.tbl").string();
   ASSERT_EQ(::mkfifo(aPipe.c_str(), 0600), 0);
+  const std::string aLoop = (folder / "kring.tbl").string();
+  fs::create_symlink("kring.tbl", aLoop);
   const std::pair<std::string, std::string> cases[] = {
       {missing, "Bestand niet gevonden: " + missing},
       {aFolder, "Dit is een map, geen bestand: " + aFolder},
       {aPipe, "Dit is geen gewoon bestand: " + aPipe},
+      {aLoop,
+       "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: " + aLoop},
       {"", "Bestand niet gevonden: "},
+      {(folder / std::string("a\0b.tbl", 7)).string(),
+       "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0)."},
   };
   for (const auto& [path, description] : cases) {
     SCOPED_TRACE(path);
