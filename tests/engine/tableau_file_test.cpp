@@ -4,12 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
