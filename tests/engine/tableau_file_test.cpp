@@ -183,6 +183,14 @@ void Scramble(Tableau& t) {
   t.intEersteRij = t.intEersteKolom = 1;
 }
 
+// Reads the file into a model scrambled first, so that every field must come from the file.
+void ExpectOpensAs(const fs::path& path, const Tableau& expected, double tolerance = 0) {
+  Tableau read = expected;
+  Scramble(read);
+  ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+  EXPECT_EQ(Differences(expected, read, tolerance), kNone);
+}
+
 // The example saved, as its CR LF lines.
 std::vector<std::string> SavedExampleLines(const TempFolder& folder) {
   Tableau t = ExampleTableau();
@@ -228,10 +236,7 @@ TEST(TableauFile, SaveThenOpenReproducesTheModel) {
     ASSERT_EQ(SchrijfTableau(source, path.string()).status, Status::kOk);
     EXPECT_EQ(static_cast<int>(CrLfLines(ReadBytes(path)).size()), ExpectedLineCount(source));
 
-    Tableau read = source;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(source, read, 1e-14), kNone);
+    ExpectOpensAs(path, source, 1e-14);
   }
 }
 
@@ -289,10 +294,7 @@ TEST(TableauFile, TextsWithALoneLineFeedOrCarriageReturnComeBack) {
     ASSERT_EQ(static_cast<int>(lines.size()), ExpectedLineCount(source));
     EXPECT_EQ(lines[11], text);
 
-    Tableau read = source;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(source, read), kNone);
+    ExpectOpensAs(path, source);
   }
 }
 
@@ -320,10 +322,7 @@ TEST(TableauFile, TheTitleLinesEndIsTheFilesLineEnd) {
     WriteBytes(path, bytes);
     Tableau expected = ExampleTableau();
     expected.strRij_F[1] = c.text;
-    Tableau read = expected;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(expected, read), kNone);
+    ExpectOpensAs(path, expected);
   }
 }
 
@@ -473,10 +472,7 @@ TEST(TableauFile, WhatSavesOpensAgain) {
       continue;
     }
     ASSERT_EQ(result.status, Status::kOk) << result.description;
-    Tableau read = saved;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(saved, read, 1e-14), kNone);
+    ExpectOpensAs(path, saved, 1e-14);
   }
 }
 
@@ -590,10 +586,7 @@ TEST(TableauFile, ReadsOtherLineEndsAndUtf8WithAMark) {
     SCOPED_TRACE(name);
     const fs::path path = folder / "anders.tbl";
     WriteBytes(path, bytes);
-    Tableau read = example;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(example, read), kNone);
+    ExpectOpensAs(path, example);
   }
 }
 
