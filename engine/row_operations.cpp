@@ -13,11 +13,6 @@ bool IsNonZero(double v) {
   return std::fabs(v) > kNonZeroTolerance;
 }
 
-// The position is 0..bounds; a choice beyond them reads as "none", like position 0.
-bool InBounds(int row, int column) {
-  return row >= 0 && row <= kMaxRows && column >= 0 && column <= kMaxColumns;
-}
-
 void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int columns) {
   if (mode == kFalse) {
     for (int j = 1; j <= columns; ++j)
@@ -77,7 +72,7 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
   Rows divided = 0;
   Rows rowTexts = 0;
   const Rows rowsDone = rebuilt.RowsDone();
-  if (InBounds(0, k)) {
+  if (t.HasColumn(k)) {
     for (int i = 1; i <= rows; ++i) {
       const double v = t.dblTableau[i][k];
       // After a sweep a basis column is mostly exact zeros, and a basis row holds exactly 1 in
@@ -126,7 +121,8 @@ void ShowNormalised(EngineContext& context) {
 // sweep of the same series.
 bool SweepAndNormalise(EngineContext& context, int r, int k, RebuiltTexts& rebuilt) {
   Tableau& t = context.tableau;
-  if (!InBounds(r, k) || !IsNonZero(t.dblTableau[r][k])) return false;
+  // A basis of 0 (a row without a basic variable) or beyond the columns is no pivot either.
+  if (!t.HasRow(r) || !t.HasColumn(k) || !IsNonZero(t.dblTableau[r][k])) return false;
   SweepValues(t, r, k, rebuilt);
   for (int i = 1; i <= t.UsedRows(); ++i) {
     t.intNormeerKolom = t.intBasis[i];

@@ -39,8 +39,8 @@ class RebuiltTexts {
 };
 
 // Divides every row with a non-zero entry in column intNormeerKolom by that entry and
-// rebuilds the changed texts; then redraws and leaves fill-in mode. Only when blnUitvoeren is
-// True, which it leaves raised.
+// rebuilds the changed texts (a column outside the tableau divides none); then redraws and
+// leaves fill-in mode. Only when blnUitvoeren is True, which it leaves raised.
 void NormalizeColumn(EngineContext& context);
 
 // The method's step without the tableau's bookkeeping: clears column k from the F row and every

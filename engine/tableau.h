@@ -115,6 +115,11 @@ struct Tableau {
   // so counts set from outside can never take it past them.
   int UsedRows() const { return std::clamp(NrVglen(), 0, kMaxRows); }
   int UsedColumns() const { return std::clamp(NrKolommen(), 0, kMaxColumns); }
+  // Whether a row or column number names one of the tableau: what a basis, a pivot or a
+  // dialog's choice names may lie outside, and the cells there hold what an earlier problem
+  // left.
+  bool HasRow(int row) const { return row >= 1 && row <= UsedRows(); }
+  bool HasColumn(int column) const { return column >= 1 && column <= UsedColumns(); }
 
   // The column's kind by the blocks that make up NrKolommen, in tableau order: decision,
   // slack, surplus, then the artificial columns, the first NrSurplusVar of them those of the

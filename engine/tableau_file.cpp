@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kTitle[] = "Tablaris";
-const char kLineEnd[] = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 const char kBreukenAan[] = "1";
 const char kBreukenUit[] = "0";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -53,29 +53,61 @@ FileResult Failed(std::string description) {
 
 enum class Access { kRead, kWrite };
 
+// What the system reports, in the learner's words; a missing file reads differently for a read
+// and a write.
+const struct {
+  int error;
+  const char* cause;
+} kSystemCauses[] = {
+    {ENOTDIR, "Pad niet gevonden: "},
+    {EACCES, "Toegang geweigerd: "},
+    {EPERM, "Toegang geweigerd: "},
+    {EISDIR, "Dit is een map, geen bestand: "},
+    {ENOSPC, "De schijf is vol: "},
+    {EDQUOT, "De schijfruimte van deze gebruiker is op: "},
+    {EFBIG, "Het bestand wordt groter dan het systeem toestaat: "},
+    {EROFS, "De schijf is alleen-lezen: "},
+    {ENAMETOOLONG, "De bestandsnaam is te lang: "},
+    {ELOOP, "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: "},
+    {EIO, "De schijf meldt een lees- of schrijffout: "},
+    {EMFILE, "Er zijn te veel bestanden tegelijk geopend: "},
+    {ENFILE, "Er zijn te veel bestanden tegelijk geopend: "},
+    {EBUSY, "Het bestand is in gebruik: "},
+    {ETXTBSY, "Het bestand is in gebruik: "},
+    {EXDEV, "Het bestand ligt op een andere schijf dan zijn map: "},
+    {EINVAL, "De bestandsnaam is ongeldig: "},
+    {ENOMEM, "Er is te weinig geheugen vrij: "},
+    {ENXIO, "Het apparaat is niet beschikbaar: "},
+    {ENODEV, "Het apparaat is niet beschikbaar: "},
+    {ESTALE, "Het bestand is niet meer bereikbaar: "},
+    {EAGAIN, "Het bestand is nu even niet beschikbaar: "},
+};
+
 std::string SystemFailure(int error, const std::string& path, Access access) {
-  switch (error) {
-    case ENOENT:
-      return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + path;
-    case ENOTDIR:
-      return "Pad niet gevonden: " + path;
-    case EACCES:
-    case EPERM:
-      return "Toegang geweigerd: " + path;
-    case EISDIR:
-      return "Dit is een map, geen bestand: " + path;
-    case ENOSPC:
-      return "De schijf is vol: " + path;
-    case EROFS:
-      return "De schijf is alleen-lezen: " + path;
-    case ENAMETOOLONG:
-      return "De bestandsnaam is te lang: " + path;
-    default:
-      break;
+  if (error == ENOENT) {
+    return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + path;
+  }
+  for (const auto& known : kSystemCauses) {
+    if (known.error == error) return known.cause + path;
   }
   const char* what = access == Access::kRead ? "Het bestand kan niet worden gelezen: "
                                              : "Het bestand kan niet worden geschreven: ";
   return what + path + " (foutcode " + std::to_string(error) + ")";
+}
+
+// A folder that exists but takes no new file (/proc) answers as if it were missing.
+std::string CreateFailure(int error, const fs::path& folder, const std::string& shown) {
+  std::error_code ignored;
+  if (error == ENOENT && fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored)) {
+    return "In deze map kan geen bestand worden gemaakt: " + shown;
+  }
+  return SystemFailure(error, shown, Access::kWrite);
+}
+
+// A name the system would cut short at a NUL, reading or writing another file.
+std::optional<std::string> NameProblem(const std::string& name) {
+  if (name.find('\0') == std::string::npos) return std::nullopt;
+  return "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0).";
 }
 
 // ---- Counts ----
@@ -89,7 +121,33 @@ void SetDerivedCounts(Tableau& t) {
   t.NrKunstmatigeVar = static_cast<std::int16_t>(derived.artificial);
 }
 
+// A window position beyond the last full window would show cells outside the tableau. A file
+// is written with the window inside, so a read takes one beyond back in rather than refusing.
+void KeepWindowInside(Tableau& t) {
+  auto inside = [](std::int16_t& first, int count, int visible) {
+    const int last = std::max(1, count - (visible - 1));
+    first = static_cast<std::int16_t>(std::clamp<int>(first, 1, last));
+  };
+  inside(t.intEersteRij, t.NrVglen(), kVisibleRows);
+  inside(t.intEersteKolom, t.NrKolommen(), kVisibleColumns);
+}
+
 // ---- The layout, once for the writer and the reader ----
+
+// Which copy of the tableau a line belongs to, for a message.
+enum class Copy { kCurrent, kInitial };
+
+std::string OfCopy(Copy copy) {
+  return copy == Copy::kInitial ? " van het begintableau" : "";
+}
+
+// Why a basis cannot be read back: it names a column of the tableau, or 0 for a row without a
+// basic variable. The words follow "de " or "De ".
+std::optional<std::string> BasisProblem(int basis, int columns, int row, Copy copy) {
+  if (basis >= 0 && basis <= columns) return std::nullopt;
+  return "basis van rij " + std::to_string(row) + OfCopy(copy) + " moet tussen 0 en " +
+         std::to_string(columns) + " liggen, niet " + std::to_string(basis) + ".";
+}
 
 // Where a cell is, for a message.
 struct CellPlace {
@@ -118,11 +176,11 @@ std::string PlaceText(const CellPlace& place) {
 template <typename Io>
 void VisitCounts(Tableau& t, Io& io) {
   io.Integer(t.intTableauNr);
-  io.Integer(t.NrBeslisVar);
-  io.Integer(t.NrSurplusVar);
-  io.Integer(t.NrKleinerGelijkVglen);
-  io.Integer(t.NrGroterGelijkVglen);
-  io.Integer(t.NrGelijkVglen);
+  io.Count(t.NrBeslisVar);
+  io.Count(t.NrSurplusVar);
+  io.Count(t.NrKleinerGelijkVglen);
+  io.Count(t.NrGroterGelijkVglen);
+  io.Count(t.NrGelijkVglen);
   io.Integer(t.BigM);
 }
 
@@ -144,8 +202,8 @@ void VisitBlocks(Tableau& t, Io& io) {
   }
   io.Cell(ElementAt(t, 0, 0), {Block::kFRL, 0, 0});
   for (int i = 1; i <= rows; ++i) {
-    io.Integer(t.intBasis[i]);
-    io.Integer(t.intBeginBasis[i]);
+    io.Basis(t.intBasis[i], columns, i, Copy::kCurrent);
+    io.Basis(t.intBeginBasis[i], columns, i, Copy::kInitial);
   }
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
@@ -158,6 +216,19 @@ void VisitBlocks(Tableau& t, Io& io) {
 }
 
 // ---- Writing ----
+
+// The largest number of 15 digits within the double range.
+constexpr double kLargestNumberLine = 1.79769313486231e308;
+
+// The text of a number line. The largest doubles, rounded to the nearest 15 digits, would read
+// back as an infinity: they are rounded toward zero instead.
+std::string NumberLine(double value) {
+  std::string text = GeneralNumberText(value);
+  if (std::isfinite(value) && !std::isfinite(LeadingNumber(text))) {
+    text = GeneralNumberText(std::copysign(kLargestNumberLine, value));
+  }
+  return text;
+}
 
 // The file's lines in UTF-8. Refuses what the reader could not take back unchanged.
 class LineWriter {
@@ -172,6 +243,15 @@ class LineWriter {
 
   void Integer(std::int16_t value) { Text(GeneralNumberText(value) + " "); }
 
+  void Count(std::int16_t count) { Integer(count); }
+
+  void Basis(std::int16_t basis, int columns, int row, Copy copy) {
+    if (const auto problem = BasisProblem(basis, columns, row, copy)) {
+      FailWith(kNietOpgeslagen + ("De " + *problem));
+    }
+    Integer(basis);
+  }
+
   void Cell(const CellElement& cell, const CellPlace& place) {
     CheckedText(cell.text.str(), place, Copy::kCurrent);
     CheckedText(cell.beginText, place, Copy::kInitial);
@@ -180,29 +260,25 @@ class LineWriter {
   }
 
  private:
-  // Which copy of the tableau a failing line belongs to, for the message.
-  enum class Copy { kCurrent, kInitial };
-
+  // A lone CR or LF is part of its line; only CR LF would end it.
   void CheckedText(const std::string& text, const CellPlace& place, Copy copy) {
-    if (text.find_first_of("\r\n") != std::string::npos) {
+    if (text.find(kLineEnd) != std::string::npos) {
       Fail(place, copy, "de tekst bevat een regeleinde.");
     }
     Text(text);
   }
 
-  // The value must come back from its text: the largest doubles round up beyond the range.
   void CellNumber(double value, const CellPlace& place, Copy copy) {
-    const std::string text = GeneralNumberText(value);
-    if (!std::isfinite(value) || !std::isfinite(LeadingNumber(text))) {
-      Fail(place, copy, "het getal is te groot of ongedefinieerd.");
-    }
-    Text(text);
+    if (!std::isfinite(value)) Fail(place, copy, "het getal is te groot of ongedefinieerd.");
+    Text(NumberLine(value));
   }
 
   void Fail(const CellPlace& place, Copy copy, const std::string& why) {
-    if (failure_) return;
-    const char* ofCopy = copy == Copy::kInitial ? " van het begintableau" : "";
-    failure_ = kNietOpgeslagen + PlaceText(place) + ofCopy + ": " + why;
+    FailWith(kNietOpgeslagen + PlaceText(place) + OfCopy(copy) + ": " + why);
+  }
+
+  void FailWith(std::string message) {
+    if (!failure_) failure_ = std::move(message);
   }
 
   std::string lines_;
@@ -242,12 +318,24 @@ FilePtr CreateBeside(const fs::path& target, fs::path& temp, int& error) {
   return nullptr;
 }
 
-// A link is followed, so the file it points to is replaced and the link kept.
-fs::path ResolvedTarget(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_symlink(path, error)) return path;
-  fs::path resolved = fs::canonical(path, error);
-  return error ? path : resolved;
+// Links followed before a chain of them counts as a loop, as the system counts.
+constexpr int kMostLinks = 40;
+
+// The file a save replaces: every link followed, even one to no file yet, so that the link is
+// kept and the file it names written. Sets error when the links do not end in a file.
+fs::path FollowLinks(fs::path path, int& error) {
+  std::error_code code;
+  for (int link = 0; link <= kMostLinks; ++link) {
+    if (!fs::is_symlink(fs::symlink_status(path, code))) return path;
+    const fs::path next = fs::read_symlink(path, code);
+    if (code) {
+      error = code.value();
+      return path;
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  error = ELOOP;
+  return path;
 }
 
 // A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
@@ -287,7 +375,9 @@ std::optional<int> WriteAndClose(FilePtr file, const std::string& bytes) {
 // Writes bytes to a temporary file beside the target and renames it over the target, so the
 // target is either the old file or the complete new one.
 std::optional<std::string> ReplaceFile(const std::string& shown, const std::string& bytes) {
-  const fs::path target = ResolvedTarget(fs::path(shown));
+  int linkError = 0;
+  const fs::path target = FollowLinks(fs::path(shown), linkError);
+  if (linkError != 0) return SystemFailure(linkError, shown, Access::kWrite);
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (auto problem = TargetProblem(target, status, shown)) return problem;
@@ -295,7 +385,7 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
   fs::path temp;
   int createError = 0;
   FilePtr file = CreateBeside(target, temp, createError);
-  if (!file) return SystemFailure(createError, shown, Access::kWrite);
+  if (!file) return CreateFailure(createError, target.parent_path(), shown);
   if (const auto writeError = WriteAndClose(std::move(file), bytes)) {
     fs::remove(temp, error);
     return SystemFailure(*writeError, shown, Access::kWrite);
@@ -385,20 +475,45 @@ bool IsPlainNumber(std::string_view text) {
   return pos == text.size();
 }
 
+// A text for a message with every control character named: a NUL would end the message
+// there, a line feed break it.
+std::string Shown(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) {
+      shown += "<teken " + std::to_string(code) + ">";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 // The start of a line for a message, cut at a character boundary.
 std::string Excerpt(std::string_view line) {
-  if (line.size() <= kExcerptBytes) return "\"" + std::string(line) + "\"";
+  if (line.size() <= kExcerptBytes) return "\"" + Shown(line) + "\"";
   std::size_t end = kExcerptBytes;
   while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
     --end;
-  return "\"" + std::string(line.substr(0, end)) + "...\"";
+  return "\"" + Shown(line.substr(0, end)) + "...\"";
+}
+
+// The line end of the title line, which every line of the file shares: CR LF as written, or
+// LF or CR alone in a file edited elsewhere. A file without any is one line.
+std::string_view LineEndOf(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos || text.substr(end, kLineEnd.size()) == kLineEnd) {
+    return kLineEnd;
+  }
+  return text.substr(end, 1);
 }
 
 // Takes the lines one by one from the decoded file. The first failure sticks: every later
 // read does nothing, so a layout walk simply runs out.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
+  explicit LineReader(std::string_view text) : rest_(text), lineEnd_(LineEndOf(text)) {}
 
   bool Failed() const { return failure_.has_value(); }
   const std::string& Failure() const { return *failure_; }
@@ -407,7 +522,7 @@ class LineReader {
     if (!failure_) failure_ = std::move(message);
   }
 
-  // Lines end in CR LF, LF or CR; a last line without an end counts.
+  // Lines end in the file's line end; a last line without an end counts.
   std::optional<std::string_view> Next() {
     if (failure_) return std::nullopt;
     if (rest_.empty()) {
@@ -416,14 +531,9 @@ class LineReader {
       return std::nullopt;
     }
     ++line_;
-    const std::size_t end = rest_.find_first_of("\r\n");
+    const std::size_t end = rest_.find(lineEnd_);
     const std::string_view line = rest_.substr(0, end);
-    std::size_t next = end == std::string_view::npos ? rest_.size() : end + 1;
-    if (end != std::string_view::npos && rest_[end] == '\r' && next < rest_.size() &&
-        rest_[next] == '\n') {
-      ++next;
-    }
-    rest_.remove_prefix(next);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + lineEnd_.size());
     return line;
   }
 
@@ -435,20 +545,20 @@ class LineReader {
     if (const auto line = Next()) text = std::string(*line);
   }
 
-  void Integer(std::int16_t& value) {
-    const auto line = Next();
-    if (!line) return;
-    const std::string_view number = Trimmed(*line);
-    if (!IsPlainNumber(number)) {
-      return FailHere("hier hoort een geheel getal te staan, niet " + Excerpt(*line) + ".");
+  // An integer line: a number, rounded to a whole one.
+  void Integer(std::int16_t& value) { WholeNumber(value, Rounding::kToNearest); }
+
+  // A count line: a whole number as it stands, since the count sizes the blocks after it.
+  void Count(std::int16_t& value) { WholeNumber(value, Rounding::kNone); }
+
+  void Basis(std::int16_t& basis, int columns, int row, Copy copy) {
+    std::int16_t read = basis;
+    Integer(read);
+    if (Failed()) return;
+    if (const auto problem = BasisProblem(read, columns, row, copy)) {
+      return FailHere("de " + *problem);
     }
-    const double rounded = std::nearbyint(LeadingNumber(number));
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max())) {
-      return FailHere("het getal " + Excerpt(number) +
-                      " ligt buiten het bereik van -32768 tot 32767.");
-    }
-    value = static_cast<std::int16_t>(rounded);
+    basis = read;
   }
 
   void Number(double& value) {
@@ -469,9 +579,29 @@ class LineReader {
   }
 
  private:
+  enum class Rounding { kToNearest, kNone };
+
+  void WholeNumber(std::int16_t& value, Rounding rounding) {
+    const auto line = Next();
+    if (!line) return;
+    const std::string_view number = Trimmed(*line);
+    const double read = IsPlainNumber(number) ? LeadingNumber(number) : std::nan("");
+    const double rounded = std::nearbyint(read);
+    if (std::isnan(read) || (rounding == Rounding::kNone && rounded != read)) {
+      return FailHere("hier hoort een geheel getal te staan, niet " + Excerpt(*line) + ".");
+    }
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max())) {
+      return FailHere("het getal " + Excerpt(number) +
+                      " ligt buiten het bereik van -32768 tot 32767.");
+    }
+    value = static_cast<std::int16_t>(rounded);
+  }
+
   void FailHere(const std::string& why) { Fail("Regel " + std::to_string(line_) + ": " + why); }
 
   std::string_view rest_;
+  std::string_view lineEnd_;
   int line_ = 0;  // the number of the line read last
   std::optional<std::string> failure_;
 };
@@ -481,17 +611,6 @@ void ReadBreuken(Tableau& t, LineReader& reader) {
   if (!line) return;
   if (*line == kBreukenAan) t.blnBreuken = kTrue;
   if (*line == kBreukenUit) t.blnBreuken = kFalse;
-}
-
-// A window position beyond the last full window would show cells outside the tableau; a
-// file written here never holds one, so it is taken back in rather than refused.
-void KeepWindowInside(Tableau& t) {
-  auto inside = [](std::int16_t& first, int count, int visible) {
-    const int last = std::max(1, count - (visible - 1));
-    first = static_cast<std::int16_t>(std::clamp<int>(first, 1, last));
-  };
-  inside(t.intEersteRij, t.NrVglen(), kVisibleRows);
-  inside(t.intEersteKolom, t.NrKolommen(), kVisibleColumns);
 }
 
 // The header after the title, up to the blocks; false when it failed.
@@ -550,10 +669,13 @@ void ShowOpenedTableau(EngineContext& context) {
 
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (strFile.empty()) return Failed("Geen bestandsnaam opgegeven.");
+  if (auto problem = NameProblem(strFile)) return Failed(*problem);
   if (const auto problem = CountsProblem(tableau)) {
     return Failed(kNietOpgeslagen + *problem);
   }
+  // The model becomes what its file holds, as a read of the file will leave it.
   SetDerivedCounts(tableau);
+  KeepWindowInside(tableau);
 
   LineWriter writer;
   writer.Text(kTitle);
@@ -572,6 +694,7 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
 }
 
 FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
+  if (auto problem = NameProblem(strFile)) return Failed(*problem);
   std::string bytes;
   if (auto failure = ReadWholeFile(strFile, bytes)) return Failed(*failure);
   const std::string text = AsUtf8(bytes);

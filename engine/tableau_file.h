@@ -24,10 +24,11 @@ struct FileResult {
 constexpr std::size_t kMaxTableauFileBytes = 8 * 1024 * 1024;
 
 // Writes the model as a tableau file: a temporary file beside strFile, renamed over it when
-// complete, so a failed write never damages an existing file. Refuses a model that could not
-// be read back (counts beyond the bounds, a number that does not survive its text, a text
-// with a line end). Texts are written in Windows-1252, or the whole file in UTF-8 when some
-// text holds a character that code page lacks.
+// complete, so a failed write never damages an existing file. First sets the derived counts
+// and takes the window inside the tableau, as a read of the file will. Refuses a model that
+// could not be read back (counts beyond the bounds, a basis outside the tableau, a number
+// that is not finite, a text holding CR LF). Texts are written in Windows-1252, or the whole
+// file in UTF-8 when some text holds a character that code page lacks.
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile);
 
 // Reads a tableau file, in Windows-1252 or UTF-8, into the model; on any failure the model

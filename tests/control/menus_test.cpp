@@ -165,6 +165,46 @@ TEST_F(MenuTest, AFailedOpenShowsWhyAndLeavesTheModelAsItWas) {
   EXPECT_EQ(focus(), &control().Focus().TxtFocus());
 }
 
+// What the error window shows is the whole cause in Dutch: a NUL in the file's line would cut
+// it short, and the system's numbers say nothing to a learner.
+TEST_F(MenuTest, AFailedFileCommandShowsItsWholeCause) {
+  WorkedExample();
+  const std::string nul = Path("nul.tbl");
+  ASSERT_EQ(SchrijfTableau(model(), nul).status, FileResult::Status::kOk);
+  {
+    QFile file(QString::fromStdString(nul));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace(QByteArray("\r\n 1 \r\n"), QByteArray("\r\n 1\0 \r\n", 9));
+    file.resize(0);
+    file.write(bytes);
+  }
+  const std::string loop = Path("kring.tbl");
+  ASSERT_TRUE(QFile::link("kring.tbl", QString::fromStdString(loop)));
+  const std::string inProc = "/proc/tablaris.tbl";
+  const std::string kLoop =
+      "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: ";
+  const struct {
+    const char* item;
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"mnu_Openen", nul, "Regel 2: hier hoort een geheel getal te staan, niet \" 1<teken 0> \"."},
+      {"mnu_Openen", loop, kLoop + loop},
+      {"mnu_Tableau_Opslaan_Als", loop, kLoop + loop},
+      {"mnu_Tableau_Opslaan_Als", inProc, "In deze map kan geen bestand worden gemaakt: " + inProc},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    closer_.windows.clear();
+    closer_.plan.push_back(TypePath(c.path));
+    Choose(c.item);
+    ASSERT_EQ(closer_.windows, (std::vector<std::string>{"CommonDialog1", "frmFoutmelding"}));
+    EXPECT_EQ(closer_.messages.back(), c.message);
+    EXPECT_EQ(model().dblRij_F[1], -3);
+  }
+}
+
 TEST_F(MenuTest, TheWorkedExampleIsSolvedSavedAndOpenedAgain) {
   WorkedExample();
   Choose("mnu_optimaliseren");

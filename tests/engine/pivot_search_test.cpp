@@ -84,6 +84,11 @@ TEST(FindPivotElement, ChoosesEnteringColumnAndLeavingRow) {
        0,
        0,
        kMeldingOptimaal},
+      {"a row without a basic variable leaves like any other",
+       {{-3, -2, 0, 0}, {{1, 1, 1, 0, 4}, {1, 3, 0, 1, 6}}, {0, 4}},
+       1,
+       1,
+       0},
       {"rounding noise on a zero RL still leaves",
        {{-1, 0, 0}, {{1, 1, 0, -4e-16}, {1, 0, 1, 3}}, {2, 3}},
        1,
@@ -142,6 +147,10 @@ TEST(FindPivotElement, AnArtificialVariableLeftPositiveIsNoOptimum) {
   FindPivotElement(f.context, kTrue, kFalse);
   EXPECT_EQ(f.face.Messages(), std::vector<std::string>{"Modelfout!"});
   t.dblRL[2] = 1e-9;
+  FindPivotElement(f.context, kTrue, kFalse);
+  EXPECT_EQ(f.face.Messages().back(), "Optimale oplossing gevonden!");
+  t.dblRL[2] = 3;
+  t.intBasis[2] = 0;  // no basic variable: none that is artificial
   FindPivotElement(f.context, kTrue, kFalse);
   EXPECT_EQ(f.face.Messages().back(), "Optimale oplossing gevonden!");
 }
@@ -211,6 +220,25 @@ TEST(CanonicalizeBasis, LeavesACanonicalTableauAlone) {
       EXPECT_EQ(f.tableau.dblTableau[i][j], before.dblTableau[i][j]);
   }
   EXPECT_EQ(f.tableau.strRij_F[1], "-3") << "the texts are rebuilt";
+}
+
+// A row whose basis is 0 has no basic variable; a basis beyond the columns is one a file or a
+// script left. Neither row is swept, and the cells outside the tableau are never read.
+TEST(CanonicalizeBasis, SweepsNoRowWhoseBasisIsOutsideTheTableau) {
+  for (int basis : {0, 5, 25, -5, 32767}) {
+    SCOPED_TRACE(basis);
+    EngineFixture f;
+    SetUpProblem(f, WorkedExample());
+    Tableau& t = f.tableau;
+    FillOutsideTheTableau(t, 2);
+    t.intBasis[1] = static_cast<std::int16_t>(basis);
+    const Tableau before = t;
+    CanonicalizeBasis(f.context);
+    EXPECT_EQ(FRow(t), FRow(before));
+    EXPECT_EQ(Row(t, 1), Row(before, 1));
+    EXPECT_EQ(Row(t, 2), Row(before, 2));
+    EXPECT_EQ(t.intBasis, before.intBasis);
+  }
 }
 
 TEST(PivotCommands, ReportWithoutApplying) {

@@ -89,4 +89,17 @@ inline double BasicValue(const Tableau& t, int j) {
   return 0;
 }
 
+// What an earlier, larger problem leaves in the arrays: value in every cell outside rows
+// 1..NrVglen and columns 1..NrKolommen, column 0 of the rows included.
+inline void FillOutsideTheTableau(Tableau& t, double value) {
+  for (int j = 0; j <= kMaxColumns; ++j) {
+    if (j == 0 || j > t.NrKolommen()) t.dblRij_F[j] = value;
+    for (int i = 1; i <= kMaxRows; ++i) {
+      if (j == 0 || j > t.NrKolommen() || i > t.NrVglen()) t.dblTableau[i][j] = value;
+    }
+  }
+  for (int i = t.NrVglen() + 1; i <= kMaxRows; ++i)
+    t.dblRL[i] = value;
+}
+
 }  // namespace tablaris

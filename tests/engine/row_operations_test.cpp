@@ -160,6 +160,48 @@ TEST(NormalizeColumn, FractionModeComputesOnWithTheFractionShown) {
   EXPECT_EQ(t.strRij_F[1], "-3");
 }
 
+// A pivot or a column outside the tableau is no pivot, like a zero one: the cells there hold
+// whatever an earlier problem left.
+TEST(SweepColumn, APivotOutsideTheTableauSweepsNothing) {
+  const struct {
+    const char* name;
+    int row, column;
+  } cases[] = {
+      {"column 0", 1, 0},
+      {"the column after the last", 1, 5},
+      {"a column of a larger problem", 2, 25},
+      {"the row after the last", 3, 1},
+      {"row 0", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineFixture f;
+    SetUpProblem(f, WorkedExample());
+    Tableau& t = f.tableau;
+    FillOutsideTheTableau(t, 2);
+    const Tableau before = t;
+    Sweep(f, c.row, c.column);
+    EXPECT_EQ(FRow(t), FRow(before));
+    EXPECT_EQ(Row(t, 1), Row(before, 1));
+    EXPECT_EQ(Row(t, 2), Row(before, 2));
+    EXPECT_EQ(t.intBasis, before.intBasis);
+    EXPECT_EQ(t.intTableauNr, 2) << "a sweep that did nothing still counts";
+  }
+}
+
+TEST(NormalizeColumn, AColumnOutsideTheTableauDividesNoRow) {
+  for (int column : {0, 5, 25, -1}) {
+    SCOPED_TRACE(column);
+    EngineFixture f;
+    SetUpProblem(f, WorkedExample());
+    Tableau& t = f.tableau;
+    FillOutsideTheTableau(t, 2);
+    Normalize(f, column);
+    EXPECT_EQ(Row(t, 1), (std::vector<double>{1, 1, 1, 0, 4}));
+    EXPECT_EQ(Row(t, 2), (std::vector<double>{1, 3, 0, 1, 6}));
+  }
+}
+
 TEST(SweepColumn, OverflowingValuesNeitherCrashNorHang) {
   EngineFixture f;
   SetUpProblem(f, WorkedExample());

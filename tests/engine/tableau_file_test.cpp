@@ -4,19 +4,18 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "engine/problem_setup.h"
+#include "numbers/leading_number.h"
 #include "support/recording_face.h"
+#include "tests/engine/temp_folder.h"
 
 namespace tablaris {
 namespace {
@@ -25,47 +24,6 @@ namespace fs = std::filesystem;
 using Status = FileResult::Status;
 
 // ---- Files ----
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device device;
-    path_ = fs::temp_directory_path() /
-            ("tablaris-tbl-" + std::to_string(device()) + "-" + std::to_string(device()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  const fs::path& path() const { return path_; }
-
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
 
 // Lines split at CR LF only, so a bare CR or LF stays visible inside a line.
 std::vector<std::string> CrLfLines(const std::string& bytes) {
@@ -225,6 +183,14 @@ void Scramble(Tableau& t) {
   t.intEersteRij = t.intEersteKolom = 1;
 }
 
+// Reads the file into a model scrambled first, so that every field must come from the file.
+void ExpectOpensAs(const fs::path& path, const Tableau& expected, double tolerance = 0) {
+  Tableau read = expected;
+  Scramble(read);
+  ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+  EXPECT_EQ(Differences(expected, read, tolerance), kNone);
+}
+
 // The example saved, as its CR LF lines.
 std::vector<std::string> SavedExampleLines(const TempFolder& folder) {
   Tableau t = ExampleTableau();
@@ -270,10 +236,7 @@ TEST(TableauFile, SaveThenOpenReproducesTheModel) {
     ASSERT_EQ(SchrijfTableau(source, path.string()).status, Status::kOk);
     EXPECT_EQ(static_cast<int>(CrLfLines(ReadBytes(path)).size()), ExpectedLineCount(source));
 
-    Tableau read = source;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(source, read, 1e-14), kNone);
+    ExpectOpensAs(path, source, 1e-14);
   }
 }
 
@@ -308,6 +271,58 @@ TEST(TableauFile, TextsChooseTheEncodingAndComeBack) {
     Tableau read;
     ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
     EXPECT_EQ(read.strRij_F[1], c.text);
+  }
+}
+
+// A parameter text may hold a line feed. The file's lines end in CR LF, so a lone LF or CR is
+// part of its line; only a text holding CR LF itself could not be told from two lines.
+TEST(TableauFile, TextsWithALoneLineFeedOrCarriageReturnComeBack) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"line feed inside", " 1\n2"},        {"line feed alone", "\n"},
+      {"leading line feed", "\n 3"},        {"carriage return inside", " 1\r2"},
+      {"trailing carriage return", " 4\r"}, {"both, apart", "\r 5\n"},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "regeleinde.tbl";
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    Tableau source = ExampleTableau();
+    source.strRij_F[1] = text;
+    source.strBeginTableau[2][2] = text;
+    ASSERT_EQ(SchrijfTableau(source, path.string()).status, Status::kOk);
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(path));
+    ASSERT_EQ(static_cast<int>(lines.size()), ExpectedLineCount(source));
+    EXPECT_EQ(lines[11], text);
+
+    ExpectOpensAs(path, source);
+  }
+}
+
+// The title line's end is the file's: in a file of CR LF lines a lone LF or CR is text, and in
+// a file edited to LF or CR lines the other character is.
+TEST(TableauFile, TheTitleLinesEndIsTheFilesLineEnd) {
+  TempFolder folder;
+  const std::vector<std::string> lines = SavedExampleLines(folder);
+  const struct {
+    const char* name;
+    std::string end;
+    std::string text;  // the first text line, which holds the other line ends
+  } cases[] = {
+      {"CR LF lines, a text with LF", "\r\n", " 1\n2"},
+      {"CR LF lines, a text with CR", "\r\n", " 1\r2"},
+      {"LF lines, a text with CR", "\n", " 1\r2"},
+      {"CR lines, a text with LF", "\r", " 1\n2"},
+  };
+  const fs::path path = folder / "bewerkt.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      bytes += (i == 11 ? c.text : lines[i]) + c.end;
+    WriteBytes(path, bytes);
+    Tableau expected = ExampleTableau();
+    expected.strRij_F[1] = c.text;
+    ExpectOpensAs(path, expected);
   }
 }
 
@@ -350,11 +365,7 @@ TEST(TableauFile, SaveRefusesAModelItCouldNotReadBack) {
       {"infinity in an initial right-hand side", [inf](Tableau& t) { t.dblBeginRL[1] = -inf; },
        "Het tableau kan niet worden opgeslagen. Rechterlid van rij 1 van het begintableau: het "
        "getal is te groot of ongedefinieerd."},
-      {"largest double, whose text reads back as infinity",
-       [](Tableau& t) { t.dblFRL = std::numeric_limits<double>::max(); },
-       "Het tableau kan niet worden opgeslagen. Doelfunctiewaarde: het getal is te groot of "
-       "ongedefinieerd."},
-      {"line end in a text", [](Tableau& t) { t.strRij_F[2] = " 1\n2"; },
+      {"CR LF in a text", [](Tableau& t) { t.strRij_F[2] = " 1\r\n2"; },
        "Het tableau kan niet worden opgeslagen. F-rij, kolom 2: de tekst bevat een regeleinde."},
       {"text beyond the file limit",
        [](Tableau& t) { t.strRL[1] = std::string(kMaxTableauFileBytes, '1'); },
@@ -374,6 +385,94 @@ TEST(TableauFile, SaveRefusesAModelItCouldNotReadBack) {
     EXPECT_EQ(Differences(before, t), kNone);
     EXPECT_EQ(ReadBytes(path), "oud");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"bestaand.tbl"});
+  }
+}
+
+// The 15-digit text of the largest doubles rounds up beyond the range. The writer rounds such a
+// value toward zero, so that what it writes opens again; the reader takes the largest doubles.
+TEST(TableauFile, TheLargestNumbersAreWrittenSoThatTheyOpenAgain) {
+  const double max = std::numeric_limits<double>::max();
+  const struct {
+    const char* name;
+    double value;
+    const char* line;  // line 30, the objective value
+  } cases[] = {
+      {"the largest double", max, " 1.79769313486231E+308"},
+      {"its negative", -max, "-1.79769313486231E+308"},
+      {"one whose text rounds up", 1.7976931348623155e308, " 1.79769313486231E+308"},
+      {"the largest 15-digit number", 1.79769313486231e308, " 1.79769313486231E+308"},
+      {"one that rounds down as ever", 1.7976931348623e308, " 1.7976931348623E+308"},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "grootst.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tableau source = ExampleTableau();
+    source.dblFRL = c.value;
+    ASSERT_EQ(SchrijfTableau(source, path.string()).status, Status::kOk);
+    EXPECT_EQ(CrLfLines(ReadBytes(path))[29], c.line);
+    Tableau read;
+    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+    EXPECT_EQ(read.dblFRL, LeadingNumber(c.line));
+  }
+
+  std::vector<std::string> lines = SavedExampleLines(folder);
+  lines[29] = "-1.7976931348623157E+308";
+  WriteBytes(path, JoinedCrLf(lines));
+  Tableau read;
+  ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
+  EXPECT_EQ(read.dblFRL, -max);
+}
+
+// Every model a learner or a page can reach either saves to a file that opens again to the
+// same model, or is refused with a message. A script sets counts that take effect only at
+// prmShow, and may save before that.
+TEST(TableauFile, WhatSavesOpensAgain) {
+  const struct {
+    const char* name;
+    std::function<void(Tableau&)> script;
+    std::string refusal;  // empty: it saves
+  } cases[] = {
+      {"the example as set up", [](Tableau&) {}, ""},
+      {"fewer decision variables, the basis unchanged", [](Tableau& t) { t.NrBeslisVar = 1; },
+       "Het tableau kan niet worden opgeslagen. De basis van rij 2 moet tussen 0 en 3 liggen, "
+       "niet 4."},
+      {"a <= row more, without a basis yet", [](Tableau& t) { t.NrKleinerGelijkVglen = 3; }, ""},
+      {"a >= row more, the surplus count as it was", [](Tableau& t) { t.NrGroterGelijkVglen = 1; },
+       ""},
+      {"fewer rows and columns while scrolled to the end",
+       [](Tableau& t) {
+         t.NrKleinerGelijkVglen = 10;
+         t.RecomputeDerivedCounts();
+         InitTableau(t);
+         t.intEersteRij = 4;
+         t.intEersteKolom = 8;
+         t.NrKleinerGelijkVglen = 2;
+       },
+       ""},
+      {"a text holding a line feed",
+       [](Tableau& t) {
+         ControlState control;
+         ApplyParameterText(t, control, ParameterText::kDLfunctie, " -3\n, -2");
+       },
+       ""},
+      {"the largest double",
+       [](Tableau& t) { t.dblBeginRL[2] = std::numeric_limits<double>::max(); }, ""},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "opgeslagen.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tableau saved = ExampleTableau();
+    c.script(saved);
+    const FileResult result = SchrijfTableau(saved, path.string());
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(result.status, Status::kFailed);
+      EXPECT_EQ(result.description, c.refusal);
+      continue;
+    }
+    ASSERT_EQ(result.status, Status::kOk) << result.description;
+    ExpectOpensAs(path, saved, 1e-14);
   }
 }
 
@@ -406,6 +505,21 @@ TEST(TableauFile, SaveThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(CrLfLines(ReadBytes(real)).size(), 75u);
 }
 
+// A link that leads to no file yet is followed too: the save makes the file it names.
+TEST(TableauFile, SaveThroughALinkToNoFileYetMakesTheFileItNames) {
+  TempFolder folder;
+  fs::create_directory(folder / "sub");
+  const fs::path link = folder / "link.tbl";
+  fs::create_symlink("sub/nieuw.tbl", link);
+  Tableau t = ExampleTableau();
+
+  ASSERT_EQ(SchrijfTableau(t, link.string()).status, Status::kOk);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "sub/nieuw.tbl");
+  EXPECT_EQ(CrLfLines(ReadBytes(folder / "sub" / "nieuw.tbl")).size(), 75u);
+  EXPECT_EQ(folder.Names().size(), 2u);
+}
+
 // A pipe would block the reader and be replaced by the writer.
 TEST(TableauFile, SaveReportsAPlaceItCannotWrite) {
   TempFolder folder;
@@ -414,11 +528,16 @@ TEST(TableauFile, SaveReportsAPlaceItCannotWrite) {
   const std::string missingFolder = (folder / "ontbreekt" / "t.tbl").string();
   const std::string aFolder = (folder / "map.tbl").string();
   const std::string aPipe = (folder / "pijp.tbl").string();
+  // /proc exists but takes no new file, and answers as if the folder were missing.
+  const std::string inProc = "/proc/tablaris.tbl";
   const std::pair<std::string, std::string> cases[] = {
       {missingFolder, "Pad niet gevonden: " + missingFolder},
       {aFolder, "Dit is een map, geen bestand: " + aFolder},
       {aPipe, "Dit is geen gewoon bestand: " + aPipe},
       {"", "Geen bestandsnaam opgegeven."},
+      {inProc, "In deze map kan geen bestand worden gemaakt: " + inProc},
+      {(folder / std::string("a\0b.tbl", 7)).string(),
+       "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0)."},
   };
   for (const auto& [path, description] : cases) {
     SCOPED_TRACE(path);
@@ -467,10 +586,7 @@ TEST(TableauFile, ReadsOtherLineEndsAndUtf8WithAMark) {
     SCOPED_TRACE(name);
     const fs::path path = folder / "anders.tbl";
     WriteBytes(path, bytes);
-    Tableau read = example;
-    Scramble(read);
-    ASSERT_EQ(LeesTableau(read, path.string()).status, Status::kOk);
-    EXPECT_EQ(Differences(example, read), kNone);
+    ExpectOpensAs(path, example);
   }
 }
 
@@ -527,6 +643,83 @@ TEST(TableauFile, IntegerLinesAreWhole16BitNumbers) {
       EXPECT_EQ(result.status, Status::kFailed);
       EXPECT_EQ(result.description.rfind("Regel 2: ", 0), 0u) << result.description;
       EXPECT_EQ(read.intTableauNr, 1234);
+    }
+  }
+}
+
+// A basis names a column of the tableau, or 0 for a row without a basic variable.
+TEST(TableauFile, BasisLinesNameAColumnOfTheTableauOrNone) {
+  const struct {
+    int line;  // 32 and 33: row 1, current and initial; 34: row 2
+    const char* text;
+    std::optional<int> basis;
+    const char* description;
+  } cases[] = {
+      {32, " 0 ", 0, ""},
+      {33, " 0 ", 0, ""},
+      {34, " 4 ", 4, ""},
+      {32, " 1 ", 1, ""},
+      {32, "-5 ", std::nullopt, "Regel 32: de basis van rij 1 moet tussen 0 en 4 liggen, niet -5."},
+      {34, " 5 ", std::nullopt, "Regel 34: de basis van rij 2 moet tussen 0 en 4 liggen, niet 5."},
+      {33, " 25 ", std::nullopt,
+       "Regel 33: de basis van rij 1 van het begintableau moet tussen 0 en 4 liggen, niet 25."},
+      {34, " 99 ", std::nullopt,
+       "Regel 34: de basis van rij 2 moet tussen 0 en 4 liggen, niet 99."},
+      {32, " 32767 ", std::nullopt,
+       "Regel 32: de basis van rij 1 moet tussen 0 en 4 liggen, niet 32767."},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "basis.tbl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ":" + c.text);
+    std::vector<std::string> lines = SavedExampleLines(folder);
+    lines[c.line - 1] = c.text;
+    WriteBytes(path, JoinedCrLf(lines));
+    Tableau model = BigMTableau();
+    const Tableau before = model;
+    const FileResult result = LeesTableau(model, path.string());
+    EXPECT_EQ(result.description, c.description);
+    if (c.basis) {
+      ASSERT_EQ(result.status, Status::kOk);
+      const int row = c.line < 34 ? 1 : 2;
+      EXPECT_EQ(c.line == 33 ? model.intBeginBasis[row] : model.intBasis[row], *c.basis);
+    } else {
+      EXPECT_EQ(result.status, Status::kFailed);
+      EXPECT_EQ(Differences(before, model), kNone);
+    }
+  }
+}
+
+// A count sizes the blocks that follow, so it is never rounded: " 2.7 " read as 3 would shift
+// every line after it.
+TEST(TableauFile, CountLinesHoldWholeNumbers) {
+  const std::pair<const char*, bool> cases[] = {
+      {" 2 ", true}, {"2", true},      {"\t2\t", true},  {" 2.0 ", true}, {"2E0", true},
+      {"+2", true},  {" 2.7 ", false}, {" 1.5 ", false}, {"2.5", false},  {" 2.0000001 ", false},
+  };
+  TempFolder folder;
+  const fs::path path = folder / "aantal.tbl";
+  for (int line : {3, 5}) {  // NrBeslisVar and NrKleinerGelijkVglen, both 2
+    for (const auto& [text, whole] : cases) {
+      SCOPED_TRACE(std::to_string(line) + ":" + text);
+      std::vector<std::string> lines = SavedExampleLines(folder);
+      lines[line - 1] = text;
+      WriteBytes(path, JoinedCrLf(lines));
+      const Tableau example = ExampleTableau();
+      Tableau model = example;
+      Scramble(model);
+      const Tableau before = model;
+      const FileResult result = LeesTableau(model, path.string());
+      if (whole) {
+        ASSERT_EQ(result.status, Status::kOk) << result.description;
+        EXPECT_EQ(Differences(example, model), kNone);
+      } else {
+        EXPECT_EQ(result.status, Status::kFailed);
+        EXPECT_EQ(result.description, "Regel " + std::to_string(line) +
+                                          ": hier hoort een geheel getal te staan, niet \"" + text +
+                                          "\".");
+        EXPECT_EQ(Differences(before, model), kNone);
+      }
     }
   }
 }
@@ -632,6 +825,11 @@ TEST(TableauFile, FaultyFilesLeaveTheModelUntouched) {
        "Regel 8: het getal \"40000\" ligt buiten het bereik van -32768 tot 32767."},
       {"long faulty line", with(33, std::string(40, 'y') + "\xE3"), Status::kFailed,
        "Regel 33: hier hoort een geheel getal te staan, niet \"" + std::string(30, 'y') + "...\"."},
+      {"a NUL in a refused line", with(2, std::string(" 1\0 ", 4)), Status::kFailed,
+       "Regel 2: hier hoort een geheel getal te staan, niet \" 1<teken 0> \"."},
+      {"a line feed in a count line", with(4, " 0\n"), Status::kFailed,
+       "Regel 4: hier hoort een geheel getal te staan, niet \" 0<teken 10>\"."},
+      {"a NUL in the title", with(1, std::string("Tablaris\0", 9)), Status::kNotTableau, ""},
       {"over the size limit", std::string(kMaxTableauFileBytes + 1, '\n'), Status::kFailed,
        "Het bestand is te groot voor een tableau (meer dan 8 MB): " + path.string()},
   };
@@ -653,11 +851,17 @@ TEST(TableauFile, ReadReportsAFileItCannotOpen) {
   const std::string aFolder = folder.path().string();
   const std::string aPipe = (folder / "pijp.tbl").string();
   ASSERT_EQ(::mkfifo(aPipe.c_str(), 0600), 0);
+  const std::string aLoop = (folder / "kring.tbl").string();
+  fs::create_symlink("kring.tbl", aLoop);
   const std::pair<std::string, std::string> cases[] = {
       {missing, "Bestand niet gevonden: " + missing},
       {aFolder, "Dit is een map, geen bestand: " + aFolder},
       {aPipe, "Dit is geen gewoon bestand: " + aPipe},
+      {aLoop,
+       "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: " + aLoop},
       {"", "Bestand niet gevonden: "},
+      {(folder / std::string("a\0b.tbl", 7)).string(),
+       "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0)."},
   };
   for (const auto& [path, description] : cases) {
     SCOPED_TRACE(path);
