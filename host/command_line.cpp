@@ -10,6 +10,9 @@ const char kUsage[] =
     "  varo --screenshot UIT.png [BESTAND.tbl | PAGINA.html]\n"
     "                                het venster als PNG opslaan, zonder beeldscherm;\n"
     "                                vensters van de scripts gaan vanzelf dicht\n"
+    "  varo --uitwerking UIT.html|UIT.pdf|UIT.tex [BESTAND.tbl | PAGINA.html]\n"
+    "                                de uitwerking volgens de regels van het programma\n"
+    "                                opslaan, zonder beeldscherm\n"
     "  varo --help                   deze uitleg\n"
     "  varo --version                de versie\n";
 
@@ -47,9 +50,19 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
       invocation.screenshot = arguments[++i];
       continue;
     }
+    if (argument == "--uitwerking") {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+        return Error("--uitwerking heeft de naam van een .html-, .pdf- of .tex-bestand nodig.");
+      }
+      invocation.handout = arguments[++i];
+      continue;
+    }
     if (IsOption(argument)) return Error("Onbekende optie: " + argument);
     if (!invocation.file.empty()) return Error("Geef hoogstens \xC3\xA9\xC3\xA9n bestand op.");
     invocation.file = argument;
+  }
+  if (!invocation.screenshot.empty() && !invocation.handout.empty()) {
+    return Error("--screenshot en --uitwerking gaan niet samen.");
   }
   return invocation;
 }
