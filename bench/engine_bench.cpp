@@ -22,10 +22,10 @@
 #include "engine/common_steps.h"
 #include "engine/engine_context.h"
 #include "engine/problem_setup.h"
+#include "engine/silent_face.h"
 #include "engine/tableau.h"
 #include "numbers/general_number_text.h"
 #include "numbers/number_text.h"
-#include "support/null_face.h"
 
 namespace tablaris {
 namespace {
@@ -83,7 +83,7 @@ std::string Fields(const std::vector<double>& values) {
 Tableau StartingTableau(const Lp& lp, bool fractions) {
   Tableau t;
   ControlState control;
-  NullFace face;
+  SilentFace face;
   EngineContext context{t, control, face};
   t.NrBeslisVar = static_cast<std::int16_t>(lp.variables);
   const auto rows = static_cast<std::int16_t>(lp.rows);
@@ -136,7 +136,7 @@ struct EngineRun {
 EngineRun RunEngine(const Tableau& start) {
   Tableau t = start;
   ControlState control;
-  NullFace face;
+  SilentFace face;
   EngineContext context{t, control, face};
   mnu_optimaliseren_Click(context);
   return {t.intMeldingNr, t.dblFRL, t.intTableauNr - 1, ReadVisibleTexts(t)};

@@ -6,16 +6,13 @@
 #include "engine/control_lifecycle.h"
 #include "engine/cycle_guard.h"
 #include "engine/fill_in_mode.h"
+#include "engine/messages.h"
 #include "engine/pivot_search.h"
 #include "engine/row_operations.h"
-#include "numbers/general_number_text.h"
+#include "engine/sweep_run.h"
 
 namespace tablaris {
 namespace {
-
-const char kMeldingBasisoplossing[] = "Basisoplossing opvragen";
-const char kMeldingKolom[] = "Kolom";
-const char kMeldingVegenMetRij[] = " vegen met rij";
 
 void ShowMessageText(EngineContext& context, const std::string& text) {
   context.tableau.intMeldingNr = kMeldingTekst;
@@ -47,15 +44,6 @@ void ColumnCommand(EngineContext& context, ColumnDialog dialog) {
   RefreshGraph(context);
 }
 
-bool HasPivot(const Tableau& t) {
-  return t.intPivotRij >= 1 && t.intPivotKolom >= 1;
-}
-
-void SweepAtPivot(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {
-  context.tableau.blnUitvoeren = kTrue;
-  SweepColumn(context, blnVernieuwen, rebuilt);
-}
-
 // A run that the cycle guard stopped has no answer: it is reported as a model error.
 void ReportEndless(EngineContext& context) {
   Tableau& t = context.tableau;
@@ -68,10 +56,6 @@ void ReportEndless(EngineContext& context) {
 void PauseAfterStep(EngineContext& context) {
   context.face.ProcessPendingEvents();
   context.face.PauseOneSecond();
-}
-
-std::string StepMessage(int column, int row) {
-  return kMeldingKolom + GeneralNumberText(column) + kMeldingVegenMetRij + GeneralNumberText(row);
 }
 
 template <typename To, typename From>
@@ -131,14 +115,14 @@ void mnu_Kolommen_vegen_Click(EngineContext& context) {
 
 void mnu_Automatisch_vegen_Click(EngineContext& context) {
   Tableau& t = context.tableau;
-  ShowMessageText(context, kMeldingBasisoplossing);
+  ShowMessageText(context, kTextBasisoplossingOpvragen);
   CanonicalizeBasis(context);
   PauseAfterStep(context);
   CycleGuard guard(t);
   for (;;) {
     FindPivotElement(context, kTrue, kFalse, guard.Rule());
     if (!HasPivot(t)) return;
-    ShowMessageText(context, StepMessage(t.intPivotKolom, t.intPivotRij));
+    ShowMessageText(context, SweepStepText(t.intPivotKolom, t.intPivotRij));
     // Events run between these steps, and a cell typed meanwhile must be rebuilt.
     RebuiltTexts rebuilt(t.blnBreuken);
     SweepAtPivot(context, kTrue, rebuilt);
@@ -152,25 +136,12 @@ void mnu_Automatisch_vegen_Click(EngineContext& context) {
 }
 
 void mnu_optimaliseren_Click(EngineContext& context) {
-  Tableau& t = context.tableau;
   CanonicalizeBasis(context);
-  CycleGuard guard(t);
-  bool ended = true;
-  // Nothing but these sweeps touches a cell until the loop ends, so they share their rebuilds.
-  RebuiltTexts rebuilt(t.blnBreuken);
-  for (;;) {
-    FindPivotElement(context, kFalse, kFalse, guard.Rule());
-    if (!HasPivot(t)) break;
-    SweepAtPivot(context, kFalse, rebuilt);
-    if (!guard.Record(t)) {
-      ended = false;
-      break;
-    }
-  }
+  const SweepRun run = SweepAtEveryPivot(context);
   Redraw(context);
   SyncScrollBars(context);
-  if (ended) {
-    FindPivotElement(context, kTrue, kFalse, guard.Rule());
+  if (run.ended) {
+    FindPivotElement(context, kTrue, kFalse, run.rule);
   } else {
     ReportEndless(context);
   }

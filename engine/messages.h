@@ -9,6 +9,11 @@ namespace tablaris {
 extern const char kTextInvoerfout[];
 extern const char kTextOptimaal[];
 extern const char kTextModelfout[];
+// What automatic sweeping says before its canonical sweep.
+extern const char kTextBasisoplossingOpvragen[];
+
+// A step of sweeping as automatic sweeping announces it: "Kolom 3 vegen met rij 2".
+std::string SweepStepText(int column, int row);
 
 // The text of the message window: strMelding for number 0, else the text of intMeldingNr
 // ("" for a number that is not used).

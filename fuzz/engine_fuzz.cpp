@@ -10,14 +10,14 @@
 #include "engine/pivot_search.h"
 #include "engine/problem_setup.h"
 #include "engine/row_operations.h"
-#include "support/null_face.h"
+#include "engine/silent_face.h"
 
 using namespace tablaris;
 
 namespace {
 
 // The dialogs choose from the input.
-class FuzzFace : public NullFace {
+class FuzzFace : public SilentFace {
  public:
   std::function<void()> choose;
 

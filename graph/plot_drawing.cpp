@@ -10,6 +10,7 @@
 #include "graph/plot/plot_lines.h"
 #include "graph/plot/plot_region.h"
 #include "graph/plot_picture.h"
+#include "numbers/number_text.h"
 #include "view/face_style.h"
 
 namespace tablaris {
@@ -27,13 +28,6 @@ constexpr double kX1MaximumTop = -120;
 constexpr double kCharacterWidth = 45;
 constexpr PlotPoint kX2NameAt{-120, 3270};
 constexpr PlotPoint kX2MaximumAt{45, 3090};
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 // Each feasible sample as one pixel, straight into the drawing.
 void DrawRegion(PlotPicture& picture, const Tableau& t, const PlotAxes& axes) {

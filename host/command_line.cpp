@@ -15,6 +15,9 @@ const char kUsage[] =
     "                                vensters van de scripts gaan vanzelf dicht\n"
     "  varo --zoom FACTOR ...        alles FACTOR keer zo groot, voor een projector of een\n"
     "                                scherm met veel pixels: 1 tot 4, in stappen van 0.25\n"
+    "  varo --uitwerking UIT.html|UIT.pdf|UIT.tex [BESTAND.tbl | PAGINA.html]\n"
+    "                                de uitwerking volgens de regels van het programma\n"
+    "                                opslaan, zonder beeldscherm\n"
     "  varo --help                   deze uitleg\n"
     "  varo --version                de versie\n";
 
@@ -44,6 +47,13 @@ bool IsOption(const std::string& argument) {
   return argument.size() > 1 && argument[0] == '-';
 }
 
+// The file name after an output option, taken into out; false when there is none.
+bool TakeOutputName(const std::vector<std::string>& arguments, std::size_t& i, std::string& out) {
+  if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return false;
+  out = arguments[++i];
+  return true;
+}
+
 }  // namespace
 
 Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -59,10 +69,8 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
       return invocation;
     }
     if (argument == "--screenshot") {
-      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+      if (!TakeOutputName(arguments, i, invocation.screenshot))
         return Error("--screenshot heeft de naam van een PNG-bestand nodig.");
-      }
-      invocation.screenshot = arguments[++i];
       continue;
     }
     if (argument == "--zoom") {
@@ -71,9 +79,17 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
         return Error("--zoom heeft een factor van 1 tot 4 nodig, zoals 1.5 of 2.");
       continue;
     }
+    if (argument == "--uitwerking") {
+      if (!TakeOutputName(arguments, i, invocation.handout))
+        return Error("--uitwerking heeft de naam van een .html-, .pdf- of .tex-bestand nodig.");
+      continue;
+    }
     if (IsOption(argument)) return Error("Onbekende optie: " + argument);
     if (!invocation.file.empty()) return Error("Geef hoogstens \xC3\xA9\xC3\xA9n bestand op.");
     invocation.file = argument;
+  }
+  if (!invocation.screenshot.empty() && !invocation.handout.empty()) {
+    return Error("--screenshot en --uitwerking gaan niet samen.");
   }
   return invocation;
 }

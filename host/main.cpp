@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "control/varoctrl.h"
+#include "engine/worked_solution.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
 #include "host/control_server.h"
+#include "host/handout.h"
 #include "host/page.h"
 #include "host/page_window.h"
 #include "host/unattended_windows.h"
@@ -57,15 +60,30 @@ int SaveScreenshot(QWidget& window, const std::string& path) {
   return EXIT_SUCCESS;
 }
 
+// The solution the control's own rules find from the model, as a handout.
+int SaveHandout(const tablaris::Tableau& model, const std::string& path) {
+  if (const auto failure = tablaris::WriteHandout(tablaris::WorkedSolution(model), path)) {
+    PrintError("varo: " + *failure);
+    return kExitFailure;
+  }
+  return EXIT_SUCCESS;
+}
+
+bool Unattended(const Invocation& invocation) {
+  return !invocation.screenshot.empty() || !invocation.handout.empty();
+}
+
 int RunTableau(const Invocation& invocation) {
   ContainerWindow window;
   window.show();
   QApplication::processEvents();
-  if (!invocation.screenshot.empty()) {
+  if (Unattended(invocation)) {
     if (const auto failure = window.OpenStartFile(invocation.file)) {
       PrintError("varo: " + *failure);
       return kExitFailure;
     }
+    if (!invocation.handout.empty())
+      return SaveHandout(window.Control().Model(), invocation.handout);
     return SaveScreenshot(window, invocation.screenshot);
   }
   window.StartOnScreen(invocation.file);
@@ -83,7 +101,7 @@ int RunPage(const Invocation& invocation) {
                ": scripts uit andere bestanden (src) worden niet "
                "geladen.");
   }
-  const bool unattended = !invocation.screenshot.empty();
+  const bool unattended = Unattended(invocation);
   std::unique_ptr<tablaris::UnattendedWindows> closer;
   if (unattended) closer = std::make_unique<tablaris::UnattendedWindows>(PrintError);
   tablaris::ControlServer server(tablaris::ControlServer::DefaultFolder());
@@ -93,6 +111,13 @@ int RunPage(const Invocation& invocation) {
   window.show();
   QApplication::processEvents();
   window.RunScripts();
+  if (!invocation.handout.empty()) {
+    if (window.Controls().empty()) {
+      PrintError("varo: de pagina " + invocation.file + " heeft geen tableau.");
+      return kExitFailure;
+    }
+    return SaveHandout(window.Controls().front()->Model(), invocation.handout);
+  }
   if (unattended) return SaveScreenshot(window, invocation.screenshot);
   return QApplication::exec();
 }
@@ -128,7 +153,7 @@ int main(int argc, char** argv) {
     case Invocation::Action::kRun:
       break;
   }
-  if (!invocation.screenshot.empty()) {
+  if (Unattended(invocation)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   } else if (!HasDisplay()) {
     PrintError(

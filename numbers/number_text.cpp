@@ -46,12 +46,6 @@ constexpr DecimalsBelow kDecimalsByMagnitude[] = {
 };
 constexpr double kSmallestDecimalForm = 1e-6;
 
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 double FractionTolerance(double x0) {
   const double a = std::fabs(x0);
   if (a == 0) return kToleranceAtZero;
@@ -121,7 +115,7 @@ std::string PiMultipleText(const std::string& multiplier, double y) {
   if (multiplier == " 1") return " pi";
   if (multiplier == "-1") return "-pi";
   if (IsWholeMultiplier(y)) return multiplier + "pi";
-  return "(" + Trim(multiplier) + ")pi";
+  return "(" + Trimmed(multiplier) + ")pi";
 }
 
 // A fraction text by its parts, so that its length and its value need no text: the sign, the
@@ -286,7 +280,7 @@ bool IsPiMultiple(const FractionForm& multiplier, double y) {
   if (multiplier.kind == FractionForm::Kind::kLong) return false;
   if (!IsPlain(multiplier)) {
     const std::string text = FormatFraction(y);
-    return text != " 0" && Trim(text).size() < kPiMultiplierLimit;
+    return text != " 0" && Trimmed(text).size() < kPiMultiplierLimit;
   }
   if (multiplier.kind == FractionForm::Kind::kWhole && multiplier.whole == 0) return false;
   return TrimmedLength(multiplier) < kPiMultiplierLimit;
@@ -528,6 +522,18 @@ void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX) {
 void ForgetShownTexts() {
   for (RememberedText& remembered : RememberedTexts())
     remembered = RememberedText();
+}
+
+std::string NumberTextOf(Bool16 blnBRK, double x) {
+  std::string text;
+  strSoortGetal(blnBRK, x, text);
+  return text;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace tablaris

@@ -16,6 +16,12 @@ namespace tablaris {
 // bits, so the texts of a tableau that a sweep leaves unchanged cost a look-up.
 void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX);
 
+// strSoortGetal's text of a value, leaving the value as it is.
+std::string NumberTextOf(Bool16 blnBRK, double x);
+
+// The text without the blanks around it: " 3/4" gives "3/4".
+std::string Trimmed(const std::string& text);
+
 // Empties the table of remembered texts, so the next calls compute every text afresh.
 void ForgetShownTexts();
 

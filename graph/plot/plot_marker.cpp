@@ -31,12 +31,6 @@ std::optional<Segment> LevelLineThrough(const Objective& objective, double f,
   return LevelLine({objective.f1, objective.f2, -f, axes.dblMaxX1, axes.dblMaxX2});
 }
 
-std::string InMode(Bool16 blnBreuken, double value) {
-  std::string text;
-  strSoortGetal(blnBreuken, value, text);
-  return text;
-}
-
 }  // namespace
 
 TrialPoint BasicSolutionOf(const Tableau& t) {
@@ -73,8 +67,8 @@ std::optional<Marker> MarkerOfBasicSolution(const Tableau& t, const PlotAxes& ax
   const TrialPoint point = BasicSolutionOf(t);
   const Objective objective = ObjectiveOf(t);
   const double f = FAt(objective, point);
-  return Marker{CrossCentredOn(point, axes), InMode(t.blnBreuken, f),
-                InMode(t.blnBreuken, point.x1), InMode(t.blnBreuken, point.x2),
+  return Marker{CrossCentredOn(point, axes), NumberTextOf(t.blnBreuken, f),
+                NumberTextOf(t.blnBreuken, point.x1), NumberTextOf(t.blnBreuken, point.x2),
                 LevelLineThrough(objective, f, axes)};
 }
 

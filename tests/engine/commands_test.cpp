@@ -37,11 +37,6 @@ std::vector<std::string> Snapshot(const Tableau& t) {
   return all;
 }
 
-// min 2x1 + 3x2 with x1 + x2 <= 10, x1 + x2 >= 4 and x1 - x2 = 1: x1 = 2.5, x2 = 1.5.
-ProblemTexts BigMExample() {
-  return MakeProblem(2, 1, 1, 1, " 2, 3", " 1, 1", " 1, 1", " 1, -1", " 10, 4, 1");
-}
-
 struct OptimumCase {
   const char* name;
   ProblemTexts problem;
@@ -70,19 +65,8 @@ TEST(Optimise, ReachesTheOptimumOrReportsAModelError) {
        36,
        {2, 6},
        3},
-      {"Beale's cycling example",
-       MakeProblem(4, 3, 0, 0, " -0.75, 150, -0.02, 6",
-                   " 0.25, -60, -0.04, 9, 0.5, -90, -0.02, 3, 0, 0, 1, 0", "", "", " 0, 0, 1"),
-       kOptimaal,
-       0.05,
-       {0.04, 0, 1, 0},
-       0},
-      {"infeasible Big-M",
-       MakeProblem(2, 1, 1, 0, " -1, -1", " 1, 1", " 1, 1", "", " 2, 5"),
-       kModelfout,
-       0,
-       {},
-       0},
+      {"Beale's cycling example", BealesCyclingExample(), kOptimaal, 0.05, {0.04, 0, 1, 0}, 0},
+      {"infeasible Big-M", InfeasibleBigM(), kModelfout, 0, {}, 0},
       {"unbounded",
        MakeProblem(2, 2, 0, 0, " -1, 0", " 1, -1, -1, 1", "", "", " 1, 5"),
        kModelfout,
@@ -180,9 +164,7 @@ TEST(AutomaticSweeping, AnOptimalTableauMakesNoSweep) {
 
 TEST(AutomaticSweeping, EndsOnBealesExample) {
   EngineFixture f;
-  SetUpProblem(
-      f, MakeProblem(4, 3, 0, 0, " -0.75, 150, -0.02, 6",
-                     " 0.25, -60, -0.04, 9, 0.5, -90, -0.02, 3, 0, 0, 1, 0", "", "", " 0, 0, 1"));
+  SetUpProblem(f, BealesCyclingExample());
   mnu_Automatisch_vegen_Click(f.context);
   EXPECT_EQ(f.face.Messages().back(), kOptimaal);
   EXPECT_NEAR(f.tableau.dblFRL, 0.05, 1e-12);

@@ -66,6 +66,22 @@ inline ProblemTexts WorkedExample() {
   return p;
 }
 
+// min 2x1 + 3x2 with x1 + x2 <= 10, x1 + x2 >= 4 and x1 - x2 = 1: x1 = 2.5, x2 = 1.5.
+inline ProblemTexts BigMExample() {
+  return MakeProblem(2, 1, 1, 1, " 2, 3", " 1, 1", " 1, 1", " 1, -1", " 10, 4, 1");
+}
+
+// x1 + x2 <= 2 and x1 + x2 >= 5: an artificial variable stays basic at the end.
+inline ProblemTexts InfeasibleBigM() {
+  return MakeProblem(2, 1, 1, 0, " -1, -1", " 1, 1", " 1, 1", "", " 2, 5");
+}
+
+// Cycles under the most-negative-entry rule; the optimum is F = 0.05.
+inline ProblemTexts BealesCyclingExample() {
+  return MakeProblem(4, 3, 0, 0, " -0.75, 150, -0.02, 6",
+                     " 0.25, -60, -0.04, 9, 0.5, -90, -0.02, 3, 0, 0, 1, 0", "", "", " 0, 0, 1");
+}
+
 // The values of constraint row i, its right-hand side last.
 inline std::vector<double> Row(const Tableau& t, int i) {
   std::vector<double> row(t.dblTableau[i].begin() + 1,

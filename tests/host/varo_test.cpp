@@ -13,28 +13,13 @@
 #include "engine/tableau.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
+#include "tests/host/varo_process.h"
 #include "tests/support/find_child.h"
 #include "tests/support/modal_closer.h"
 #include "view/twips.h"
 
 namespace tablaris {
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-Outcome Varo(const QStringList& arguments,
-             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess varo;
-  varo.setProcessEnvironment(environment);
-  varo.start(VARO_PATH, arguments);
-  EXPECT_TRUE(varo.waitForFinished(30000));
-  return {varo.exitCode(), varo.readAllStandardOutput().toStdString(),
-          varo.readAllStandardError().toStdString()};
-}
 
 QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
   const QString path = dir.filePath(name);

@@ -10,8 +10,9 @@
 namespace tablaris {
 
 // A face without a screen: it keeps the menu state, which the fill-in switch reads, and does
-// nothing else, so benchmarks time the engine alone and fuzzing runs fast.
-class NullFace : public Face {
+// nothing else. The worked solution runs the engine on it; benchmarks time the engine alone on
+// it, and fuzzing runs fast.
+class SilentFace : public Face {
  public:
   void RefreshTableau(int, int) override {}
   void ShowfrmMelding() override {}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/sweep_run.h"
+#include "engine/tableau.h"
+#include "engine/trail.h"
+
+namespace tablaris {
+
+// The solution the control's own rules find from the model, as Optimise works it: the model
+// itself first, then the tableaux of ReplayOptimise at the pivots the pivot hint gives, each
+// described as automatic sweeping announces it ("Kolom 1 vegen met rij 2"). The model is left
+// as it is.
+Trail WorkedSolution(const Tableau& model);
+
+// The tableaux Optimise goes through from start when it sweeps at these pivots, in order: the
+// canonical form for the starting basis ("Basisoplossing opvragen") when it changes a value,
+// as on the first tableau of a Big-M problem, then the tableau that each sweep leaves. The
+// starting tableau itself is not among them.
+Trail ReplayOptimise(const Tableau& start, const std::vector<Pivot>& pivots);
+
+// What follows the last tableau of a trail, by the pivot hint's rules: the next step, or the
+// verdict of a tableau without a pivot.
+struct TrailEnding {
+  enum class Kind { kNextStep, kOptimal, kModelError };
+  Kind kind = Kind::kOptimal;
+  std::string text;  // "Kolom 1 vegen met rij 2", "Optimale oplossing gevonden!", "Modelfout!"
+  Pivot pivot;       // of the next step; 0 and 0 with a verdict
+};
+TrailEnding EndingOf(const Tableau& last);
+
+// A basic variable and the text of its value.
+struct BasicValue {
+  int column = 0;
+  std::string value;
+};
+
+// The basic solution of a tableau as "Basisoplossing opvragen" shows it, from the tableau
+// made canonical for its basis: each row's basic variable with its value, the objective
+// value, and the value of every decision variable (the zero text where it is not basic).
+struct BasicSolution {
+  std::vector<BasicValue> basic;
+  std::string f;
+  std::vector<std::string> decision;  // x1 first
+};
+BasicSolution BasicSolutionShown(const Tableau& tableau);
+
+}  // namespace tablaris

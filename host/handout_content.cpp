@@ -1,0 +1,174 @@
+#include "host/handout_content.h"
+
+#include <algorithm>
+
+#include "engine/problem_statement.h"
+#include "engine/worked_solution.h"
+#include "graph/plot/plot_axes.h"
+#include "graph/plot/plot_marker.h"
+#include "numbers/general_number_text.h"
+#include "numbers/number_text.h"
+#include "view/grid_picture.h"
+#include "view/kind_look.h"
+
+namespace tablaris {
+
+const char kProblemHeading[] = "Het probleem";
+const char kSolutionHeading[] = "De uitwerking";
+const char kGraphHeading[] = "Grafische oplossing";
+
+namespace {
+
+const char kTitleStandard[] = "Uitwerking met de simplexmethode";
+const char kTitleBigM[] = "Uitwerking met de Big-M-methode";
+const char kLegend[] =
+    "In elk tableau is het pivotelement van de volgende stap rood gemarkeerd en omlijnd.";
+const char kStep[] = "Stap: ";
+const char kStart[] = "Begintableau";
+const char kBasicSolution[] = "Basisoplossing: ";
+const char kNextStep[] = "Volgende stap: ";
+// The grid's captions.
+const char kKolom[] = "Kolom";
+const char kRij[] = "Rij";
+const char kBasis[] = "Basis";
+const char kF[] = "F";
+const char kRL[] = "RL";
+const char kFColumnOfF[] = "1";
+const char kFColumnOfRow[] = "0";
+// The graph's names of its values.
+const char kGraphF[] = "F = ";
+const char kGraphX1[] = "x 1 = ";
+const char kGraphX2[] = "x 2 = ";
+constexpr int kGraphDecisionVariables = 2;
+
+HandoutCell Header(std::string text) {
+  return {std::move(text), false, true};
+}
+
+HandoutCell Cell(std::string text, bool pivot = false) {
+  return {std::move(text), pivot, false};
+}
+
+std::string NameOf(const Tableau& t, int column) {
+  const ColumnClass variable = t.ClassifyColumn(column);
+  return variable.kind == ColumnKind::kNone ? "" : VariableName(variable);
+}
+
+// The model columns first..last of the tableau as one table.
+HandoutTable TableOf(const Tableau& t, int first, int last, Pivot pivot) {
+  const bool withF = first == 1;
+  const bool withRL = last == t.UsedColumns();
+  HandoutTable table;
+  std::vector<HandoutCell> numbers{Header(kKolom), Header("")};
+  std::vector<HandoutCell> captions{Header(kRij), Header(kBasis)};
+  std::vector<HandoutCell> fRow{Header(kF), Header(kF)};
+  if (withF) {
+    numbers.push_back(Header(""));
+    captions.push_back(Header(kF));
+    fRow.push_back(Cell(kFColumnOfF));
+  }
+  for (int c = first; c <= last; ++c) {
+    numbers.push_back(Header(Trimmed(BlankedNumber(c))));
+    captions.push_back(Header(NameOf(t, c)));
+    fRow.push_back(Cell(t.strRij_F[c]));
+  }
+  if (withRL) {
+    numbers.push_back(Header(""));
+    captions.push_back(Header(kRL));
+    fRow.push_back(Cell(t.strFRL));
+  }
+  table.rows = {numbers, captions, fRow};
+  for (int r = 1; r <= t.UsedRows(); ++r) {
+    std::vector<HandoutCell> row{Header(Trimmed(BlankedNumber(r))),
+                                 Header(NameOf(t, t.intBasis[r]))};
+    if (withF) row.push_back(Cell(kFColumnOfRow));
+    for (int c = first; c <= last; ++c) {
+      row.push_back(Cell(t.strTableau[r][c], pivot.row == r && pivot.column == c));
+    }
+    if (withRL) row.push_back(Cell(t.strRL[r]));
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+std::vector<HandoutTable> GroupsOf(const Tableau& t, Pivot pivot) {
+  std::vector<HandoutTable> groups;
+  const int columns = t.UsedColumns();
+  for (int first = 1; first <= std::max(columns, 1); first += kColumnsPerGroup) {
+    groups.push_back(TableOf(t, first, std::min(first + kColumnsPerGroup - 1, columns), pivot));
+  }
+  return groups;
+}
+
+std::string BasicSolutionText(const Tableau& t) {
+  const BasicSolution solution = BasicSolutionShown(t);
+  std::string text = kBasicSolution;
+  for (const BasicValue& basic : solution.basic) {
+    text += NameOf(t, basic.column) + " = " + Trimmed(basic.value) + ", ";
+  }
+  return text + kF + " = " + Trimmed(solution.f);
+}
+
+std::vector<std::string> OptimumOf(const Tableau& t) {
+  const BasicSolution solution = BasicSolutionShown(t);
+  std::vector<std::string> lines{std::string(kF) + " = " + Trimmed(solution.f)};
+  for (std::size_t j = 0; j < solution.decision.size(); ++j) {
+    const int column = static_cast<int>(j) + 1;
+    lines.push_back(NameOf(t, column) + " = " + Trimmed(solution.decision[j]));
+  }
+  return lines;
+}
+
+std::vector<std::string> ProblemLines(const Tableau& t) {
+  const ProblemStatement problem = ProblemOf(t);
+  std::vector<std::string> lines{problem.objective};
+  lines.insert(lines.end(), problem.constraints.begin(), problem.constraints.end());
+  lines.push_back(problem.signs);
+  if (!problem.bigM.empty()) lines.push_back(problem.bigM);
+  return lines;
+}
+
+std::optional<HandoutGraph> GraphOf(const Tableau& last) {
+  if (last.NrBeslisVar != kGraphDecisionVariables) return std::nullopt;
+  const std::optional<Marker> marker = MarkerOfBasicSolution(last, AxesOf(last));
+  if (!marker) return std::nullopt;
+  return HandoutGraph{kGraphF + Trimmed(marker->f) + ", " + kGraphX1 + Trimmed(marker->x1) + ", " +
+                      kGraphX2 + Trimmed(marker->x2)};
+}
+
+}  // namespace
+
+Handout HandoutOf(const Trail& trail) {
+  Handout handout;
+  if (trail.empty()) return handout;
+  const Tableau& last = trail.back().model;
+  handout.title = last.NrKunstmatigeVar > 0 ? kTitleBigM : kTitleStandard;
+  handout.problem = ProblemLines(trail.front().model);
+  handout.legend = kLegend;
+  const TrailEnding ending = EndingOf(last);
+  for (std::size_t i = 0; i < trail.size(); ++i) {
+    const Tableau& t = trail[i].model;
+    // Each tableau marks the pivot that the next step sweeps with.
+    Pivot pivot = ending.pivot;
+    if (i + 1 < trail.size()) pivot = {trail[i + 1].pivotRow, trail[i + 1].pivotColumn};
+    const std::string step = i == 0 ? kStart : kStep + trail[i].step;
+    handout.tableaux.push_back({WholeNumberText(t.intTableauNr) + kCounterSuffix, step,
+                                GroupsOf(t, pivot), BasicSolutionText(t)});
+  }
+  switch (ending.kind) {
+    case TrailEnding::Kind::kNextStep:
+      handout.ending = kNextStep + ending.text;
+      break;
+    case TrailEnding::Kind::kOptimal:
+      handout.ending = ending.text;
+      handout.optimum = OptimumOf(last);
+      break;
+    case TrailEnding::Kind::kModelError:
+      handout.ending = ending.text;
+      break;
+  }
+  handout.graph = GraphOf(last);
+  return handout;
+}
+
+}  // namespace tablaris

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "host/handout_content.h"
+
+namespace tablaris {
+
+// The forms of a handout. Each writes the whole file or nothing, and returns nothing when it was
+// written, else the Dutch reason. graph is a null image when the handout has none.
+std::optional<std::string> WriteHandoutHtml(const Handout& handout, const QImage& graph,
+                                            const QString& path);
+std::optional<std::string> WriteHandoutPdf(const Handout& handout, const QImage& graph,
+                                           const QString& path);
+std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage& graph,
+                                           const QString& path);
+
+// The reason a file could not be written, naming it.
+std::string UnwritableFile(const QString& path);
+
+// The graph of a two-variable problem as the control's copy command composes it (the plot of
+// the initial copy, the level line and the cross at the tableau's basic solution), enlarged
+// for print; a null image for any other number of decision variables.
+QImage HandoutGraphPicture(const Tableau& last);
+
+}  // namespace tablaris

@@ -1,0 +1,602 @@
+// The worked solution as a handout, read back the way a reader meets it: the HTML with a real
+// HTML5 parser, the PDF and the LaTeX document (built with pdflatex) with poppler's tools.
+#include <gtest/gtest.h>
+#include <gumbo.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "control/varoctrl.h"
+#include "engine/worked_solution.h"
+#include "host/command_line.h"
+#include "host/handout.h"
+#include "numbers/general_number_text.h"
+#include "support/largest_big_m.h"
+#include "tests/host/varo_process.h"
+#include "view/grid_picture.h"
+#include "view/kind_look.h"
+
+namespace tablaris {
+namespace {
+
+const char kOptimaal[] = "Optimale oplossing gevonden!";
+const char kModelfout[] = "Modelfout!";
+const char kPivotRed[] = "#ff0000";
+
+// ---- Reading the HTML ----
+
+struct HtmlCell {
+  std::string text;
+  std::string background;
+};
+using HtmlTable = std::vector<std::vector<HtmlCell>>;
+
+// A heading, paragraph, table or picture of the page, in document order.
+struct HtmlPart {
+  std::string tag;
+  std::string text;
+  HtmlTable table;
+  std::string source;
+};
+
+std::string TextOf(const GumboNode* node) {
+  if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
+    return node->v.text.text;
+  }
+  if (node->type != GUMBO_NODE_ELEMENT) return "";
+  std::string text;
+  const GumboVector& children = node->v.element.children;
+  for (unsigned i = 0; i < children.length; ++i)
+    text += TextOf(static_cast<const GumboNode*>(children.data[i]));
+  return text;
+}
+
+std::string AttributeOf(const GumboNode* node, const char* name) {
+  const GumboAttribute* attribute = gumbo_get_attribute(&node->v.element.attributes, name);
+  return attribute ? attribute->value : "";
+}
+
+void Collect(const GumboNode* node, std::vector<HtmlPart>& parts) {
+  if (node->type != GUMBO_NODE_ELEMENT) return;
+  const GumboTag tag = node->v.element.tag;
+  if (tag == GUMBO_TAG_IMG) {
+    parts.push_back({"img", "", {}, AttributeOf(node, "src")});
+    return;
+  }
+  if (tag == GUMBO_TAG_TD) {
+    // The cell's text is in its blocks; the line ends between them are the file's layout.
+    std::string text;
+    const GumboVector& blocks = node->v.element.children;
+    for (unsigned i = 0; i < blocks.length; ++i) {
+      const auto* block = static_cast<const GumboNode*>(blocks.data[i]);
+      if (block->type == GUMBO_NODE_ELEMENT) text += TextOf(block);
+    }
+    parts.back().table.back().push_back({text, AttributeOf(node, "bgcolor")});
+    return;
+  }
+  if (tag == GUMBO_TAG_TABLE) parts.push_back({"table", "", {}, ""});
+  if (tag == GUMBO_TAG_TR) parts.back().table.emplace_back();
+  const bool block = tag == GUMBO_TAG_TITLE || tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2 ||
+                     tag == GUMBO_TAG_H3 || tag == GUMBO_TAG_P;
+  if (block && !TextOf(node).empty())
+    parts.push_back({gumbo_normalized_tagname(tag), TextOf(node), {}, ""});
+  const GumboVector& children = node->v.element.children;
+  for (unsigned i = 0; i < children.length; ++i)
+    Collect(static_cast<const GumboNode*>(children.data[i]), parts);
+}
+
+// A tableau as the page shows it.
+struct HtmlTableau {
+  std::string title;
+  std::string step;
+  std::vector<HtmlTable> groups;
+  std::string basicSolution;
+};
+
+struct HtmlHandout {
+  std::string documentTitle;
+  std::string heading;
+  std::vector<std::string> problem;  // the lines under "Het probleem"
+  std::vector<HtmlTableau> tableaux;
+  std::vector<std::string> ending;  // the lines after the last tableau
+  std::string graphSource;
+  std::string graphCaption;
+};
+
+HtmlHandout ReadHandout(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  const std::string html = file.readAll().toStdString();
+  GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+  std::vector<HtmlPart> parts;
+  Collect(output->root, parts);
+  gumbo_destroy_output(&kGumboDefaultOptions, output);
+
+  HtmlHandout handout;
+  enum class Part { kNone, kProblem, kSolution, kGraph } in = Part::kNone;
+  for (const HtmlPart& part : parts) {
+    if (part.tag == "title") handout.documentTitle = part.text;
+    if (part.tag == "h1") handout.heading = part.text;
+    if (part.tag == "h2") {
+      in = part.text == "Het probleem"          ? Part::kProblem
+           : part.text == "De uitwerking"       ? Part::kSolution
+           : part.text == "Grafische oplossing" ? Part::kGraph
+                                                : Part::kNone;
+      continue;
+    }
+    if (in == Part::kProblem && part.tag == "p") handout.problem.push_back(part.text);
+    if (in == Part::kSolution) {
+      if (part.tag == "h3") {
+        handout.tableaux.push_back({part.text, "", {}, ""});
+      } else if (part.tag == "table") {
+        handout.tableaux.back().groups.push_back(part.table);
+      } else if (handout.tableaux.empty()) {
+      } else if (handout.tableaux.back().step.empty()) {
+        handout.tableaux.back().step = part.text;
+      } else if (handout.tableaux.back().basicSolution.empty()) {
+        handout.tableaux.back().basicSolution = part.text;
+      } else {
+        handout.ending.push_back(part.text);
+      }
+    }
+    if (in == Part::kGraph && part.tag == "img") handout.graphSource = part.source;
+    if (in == Part::kGraph && part.tag == "p") handout.graphCaption = part.text;
+  }
+  return handout;
+}
+
+// Every cell of a tableau's groups by its row (the row caption: "F", "1", ...) and its column
+// (the column caption: "x  1", "RL", "Basis"), each column counted once per group it is in.
+struct Shown {
+  std::map<std::pair<std::string, std::string>, std::string> cells;
+  std::vector<std::pair<std::string, std::string>> pivots;
+  int count = 0;
+};
+
+Shown CellsOf(const HtmlTableau& tableau) {
+  Shown shown;
+  for (const HtmlTable& group : tableau.groups) {
+    if (group.size() < 2) continue;
+    const std::vector<HtmlCell>& captions = group[1];
+    for (std::size_t r = 2; r < group.size(); ++r) {
+      for (std::size_t c = 1; c < group[r].size() && c < captions.size(); ++c) {
+        const auto key = std::make_pair(group[r][0].text, captions[c].text);
+        shown.cells[key] = group[r][c].text;
+        ++shown.count;
+        if (group[r][c].background == kPivotRed) shown.pivots.push_back(key);
+      }
+    }
+  }
+  return shown;
+}
+
+std::string NameOf(const Tableau& t, int column) {
+  return VariableName(t.ClassifyColumn(column));
+}
+
+std::string RowCaption(int r) {
+  return WholeNumberText(r);
+}
+
+// Each tableau of the page holds the texts of its tableau of the trail, exactly, every cell
+// once; the pivot marked is the one the next step sweeps with.
+void ExpectShowsTrail(const HtmlHandout& handout, const Trail& trail) {
+  ASSERT_EQ(handout.tableaux.size(), trail.size());
+  const TrailEnding ending = EndingOf(trail.back().model);
+  for (std::size_t i = 0; i < trail.size(); ++i) {
+    SCOPED_TRACE("tableau " + std::to_string(i + 1));
+    const Tableau& t = trail[i].model;
+    const HtmlTableau& shown = handout.tableaux[i];
+    EXPECT_EQ(shown.title, WholeNumberText(t.intTableauNr) + kCounterSuffix);
+    EXPECT_EQ(shown.step, i == 0 ? "Begintableau" : "Stap: " + trail[i].step);
+    const Shown cells = CellsOf(shown);
+    const int columns = t.NrKolommen();
+    const int rows = t.NrVglen();
+    const int groups = static_cast<int>(shown.groups.size());
+    // In the F row and every row: the basis in every group, F and RL once, every column once.
+    EXPECT_EQ(cells.count, (rows + 1) * (columns + 2 + groups));
+    auto at = [&](const std::string& row, const std::string& column) {
+      const auto found = cells.cells.find({row, column});
+      return found == cells.cells.end() ? std::string("(missing)") : found->second;
+    };
+    for (int c = 1; c <= columns; ++c)
+      EXPECT_EQ(at("F", NameOf(t, c)), t.strRij_F[c].str()) << "F row, column " << c;
+    EXPECT_EQ(at("F", "RL"), t.strFRL.str());
+    for (int r = 1; r <= rows; ++r) {
+      EXPECT_EQ(at(RowCaption(r), "Basis"), NameOf(t, t.intBasis[r]));
+      for (int c = 1; c <= columns; ++c) {
+        EXPECT_EQ(at(RowCaption(r), NameOf(t, c)), t.strTableau[r][c].str())
+            << "row " << r << ", column " << c;
+      }
+      EXPECT_EQ(at(RowCaption(r), "RL"), t.strRL[r].str());
+    }
+    Pivot next = ending.pivot;
+    if (i + 1 < trail.size()) next = {trail[i + 1].pivotRow, trail[i + 1].pivotColumn};
+    std::vector<std::pair<std::string, std::string>> expected;
+    if (next.row != 0) expected.push_back({RowCaption(next.row), NameOf(t, next.column)});
+    EXPECT_EQ(cells.pivots, expected);
+  }
+}
+
+// ---- Reading a PDF ----
+
+// The lines of the text, blanks collapsed.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string word, joined;
+    while (words >> word)
+      joined += (joined.empty() ? "" : " ") + word;
+    if (!joined.empty()) lines.push_back(joined);
+  }
+  return lines;
+}
+
+std::vector<std::string> PdfLines(const QString& pdf, int page = 0) {
+  QStringList arguments{"-layout"};
+  if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+  const Outcome run = RunProgram("pdftotext", arguments << pdf << "-");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return Lines(run.out);
+}
+
+std::string PdfInfo(const QString& pdf, const std::string& field) {
+  const Outcome run = RunProgram("pdfinfo", {pdf});
+  for (const std::string& line : Lines(run.out)) {
+    if (line.rfind(field + ":", 0) == 0) return line.substr(field.size() + 2);
+  }
+  return "";
+}
+
+// A4 landscape as the file's first page has it: pdfinfo rounds the size its writer gave.
+bool IsA4Landscape(const QString& pdf) {
+  const std::string size = PdfInfo(pdf, "Page size");
+  double width = 0, height = 0;
+  std::istringstream(size) >> width >> std::ws;
+  std::istringstream in(size.substr(size.find('x') + 1));
+  in >> height;
+  return size.find("(A4)") != std::string::npos && std::abs(width - 841.89) < 0.5 &&
+         std::abs(height - 595.28) < 0.5;
+}
+
+// The largest right and lower edge of any word on any page, in points.
+QPointF FarthestWordEdge(const QString& pdf) {
+  const Outcome run = RunProgram("pdftotext", {"-bbox", pdf, "-"});
+  QPointF farthest;
+  const QRegularExpression word(R"re(xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+  for (auto match = word.globalMatch(QString::fromStdString(run.out)); match.hasNext();) {
+    const auto found = match.next();
+    farthest.setX(std::max(farthest.x(), found.captured(1).toDouble()));
+    farthest.setY(std::max(farthest.y(), found.captured(2).toDouble()));
+  }
+  return farthest;
+}
+
+int PageCount(const QString& pdf) {
+  return std::stoi("0" + PdfInfo(pdf, "Pages"));
+}
+
+std::string WithoutBlanks(std::string line) {
+  line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+  return line;
+}
+
+// Each expected line appears, in this order, among the lines. Blanks do not count: a PDF holds
+// glyphs at places, and where a blank stands is the reader's guess.
+void ExpectInOrder(std::vector<std::string> lines, const std::vector<std::string>& expected) {
+  std::transform(lines.begin(), lines.end(), lines.begin(), WithoutBlanks);
+  auto at = lines.begin();
+  for (const std::string& line : expected) {
+    const auto found = std::find(at, lines.end(), WithoutBlanks(line));
+    EXPECT_NE(found, lines.end()) << "missing, or out of order: " << line;
+    if (found != lines.end()) at = found + 1;
+  }
+}
+
+// The problem of examples/werkvoorbeeld.tbl as every form writes it, with its two tableaux.
+const std::vector<std::string> kWorkedExampleText = {
+    "Uitwerking met de simplexmethode",
+    "Het probleem",
+    "max F = 3 x1 + 2 x2",
+    "x1 + x2 <= 4",
+    "x1 + 3 x2 <= 6",
+    "x1, x2 >= 0",
+    "1-e Simplex-tableau",
+    "Begintableau",
+    "F F 1 -3 -2 0 0 0",
+    "1 x 3 0 1 1 1 0 4",
+    "2 x 4 0 1 3 0 1 6",
+    "Basisoplossing: x 3 = 4, x 4 = 6, F = 0",
+    "2-e Simplex-tableau",
+    "Stap: Kolom 1 vegen met rij 1",
+    "F F 1 0 1 3 0 12",
+    "1 x 1 0 1 1 1 0 4",
+    "2 x 4 0 0 2 -1 1 2",
+    "Basisoplossing: x 1 = 4, x 4 = 2, F = 12",
+    kOptimaal,
+    "F = 12",
+    "x 1 = 4",
+    "x 2 = 0",
+    "Grafische oplossing",
+    "F = 12, x 1 = 4, x 2 = 0",
+};
+
+// ---- The models the handouts are of ----
+
+// The model a tableau file opens to, as varo opens it.
+Tableau Opened(const char* file) {
+  Varoctrl control;
+  EXPECT_EQ(control.OpenTableauFile(file).status, FileResult::Status::kOk) << file;
+  return control.Model();
+}
+
+QString Written(const QTemporaryDir& dir, const char* name, const std::string& text) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.c_str());
+  return path;
+}
+
+// A page whose script, not its parameters, sets the problem: x1 + x2 <= 2 and x1 + x2 >= 5,
+// which has no feasible point.
+const char kInfeasiblePage[] = R"(<!DOCTYPE html>
+<html><head><title>Geen oplossing</title></head><body>
+<object id="Varo1" classid="clsid:F2DB9D0C-B870-4387-BBE9-8005BBC4753C">
+  <param name="prmNrBeslisVar" value="2">
+  <param name="prmNrKleinerGelijkVglen" value="1">
+  <param name="prmNrGroterGelijkVglen" value="1">
+  <param name="prmSTR_DLfunctie" value=" -1, -1">
+  <param name="prmSTR_KleinerGelijkVglen" value=" 1, 1">
+  <param name="prmSTR_GroterGelijkVglen" value=" 1, 1">
+  <param name="prmSTR_RL" value=" 2, 1">
+</object>
+<script>Varo1.prmRL = " 2, 5";</script>
+</body></html>
+)";
+
+QImage DecodedPicture(const std::string& source) {
+  const std::string prefix = "data:image/png;base64,";
+  EXPECT_EQ(source.rfind(prefix, 0), 0u) << source.substr(0, 40);
+  QImage image;
+  image.loadFromData(
+      QByteArray::fromBase64(QByteArray::fromStdString(source.substr(prefix.size()))), "PNG");
+  return image;
+}
+
+bool HoldsColour(const QImage& image, QColor colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// ---- The tests ----
+
+TEST(Handout, HtmlOfTheWorkedExampleShowsEveryTableauAndTheGraphInline) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath("uitwerking.html");
+  const Outcome run = Varo({"--uitwerking", html, EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const HtmlHandout handout = ReadHandout(html);
+  EXPECT_EQ(handout.documentTitle, "Uitwerking met de simplexmethode");
+  EXPECT_EQ(handout.heading, "Uitwerking met de simplexmethode");
+  ASSERT_GE(handout.problem.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(handout.problem.begin(), handout.problem.begin() + 4),
+            (std::vector<std::string>{"max F = 3 x1 + 2 x2", "x1 + x2 <= 4", "x1 + 3 x2 <= 6",
+                                      "x1, x2 >= 0"}));
+  const Trail trail = WorkedSolution(Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl"));
+  ExpectShowsTrail(handout, trail);
+  ASSERT_EQ(handout.tableaux.size(), 2u);
+  EXPECT_EQ(CellsOf(handout.tableaux[1]).cells.at({"F", "RL"}), " 12");
+  EXPECT_EQ(handout.tableaux[0].basicSolution, "Basisoplossing: x  3 = 4, x  4 = 6, F = 0");
+  EXPECT_EQ(handout.ending,
+            (std::vector<std::string>{kOptimaal, "F = 12", "x  1 = 4", "x  2 = 0"}));
+  // The graph is in the file itself: the plot with its feasible region and the red cross.
+  const QImage graph = DecodedPicture(handout.graphSource);
+  ASSERT_FALSE(graph.isNull());
+  EXPECT_TRUE(HoldsColour(graph, QColor(255, 255, 192))) << "feasible region";
+  EXPECT_TRUE(HoldsColour(graph, QColor(255, 0, 0))) << "cross";
+  EXPECT_EQ(handout.graphCaption, "F = 12, x 1 = 4, x 2 = 0");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"uitwerking.html"})
+      << "one file, nothing beside it";
+}
+
+TEST(Handout, HtmlOfABigMProblemStartsWithItsCanonicalSweep) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath("big-m.html");
+  const Outcome run = Varo({"--uitwerking", html, EXAMPLES_DIR "/big-m.tbl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const HtmlHandout handout = ReadHandout(html);
+  EXPECT_EQ(handout.heading, "Uitwerking met de Big-M-methode");
+  EXPECT_EQ(handout.problem.front(), "max F = -2 x1 - 3 x2, dus min -F = 2 x1 + 3 x2");
+  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 + 2 x2 >= 6"),
+            handout.problem.end());
+  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 - x2 = 1"),
+            handout.problem.end());
+  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "M = 100"),
+            handout.problem.end());
+  const Trail trail = WorkedSolution(Opened(EXAMPLES_DIR "/big-m.tbl"));
+  ExpectShowsTrail(handout, trail);
+  std::vector<std::string> steps;
+  for (const HtmlTableau& tableau : handout.tableaux)
+    steps.push_back(tableau.title + ": " + tableau.step);
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"1-e Simplex-tableau: Begintableau",
+                                      "1-e Simplex-tableau: Stap: Basisoplossing opvragen",
+                                      "2-e Simplex-tableau: Stap: Kolom 1 vegen met rij 3",
+                                      "3-e Simplex-tableau: Stap: Kolom 2 vegen met rij 2"}));
+  EXPECT_EQ(CellsOf(handout.tableaux[1]).cells.at({"F", "x  1"}), "-198") << "F minus M times rows";
+  ASSERT_FALSE(handout.ending.empty());
+  EXPECT_EQ(handout.ending.front(), kOptimaal);
+  EXPECT_EQ(handout.ending[1], "F = -10.33333");
+}
+
+TEST(Handout, PdfOfTheWorkedExampleIsLandscapeA4WithEveryText) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("uitwerking.pdf");
+  const Outcome run = Varo({"--uitwerking", pdf, EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(IsA4Landscape(pdf)) << PdfInfo(pdf, "Page size");
+  EXPECT_EQ(PageCount(pdf), 2) << "the tableaux on the first page, the graph on the second";
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Uitwerking met de simplexmethode");
+  ExpectInOrder(PdfLines(pdf), kWorkedExampleText);
+  EXPECT_EQ(PdfLines(pdf, 2).front(), "Grafische oplossing");
+}
+
+TEST(Handout, LatexOfTheWorkedExampleBuildsWithPdflatexAndReadsTheSame) {
+  QTemporaryDir dir;
+  const QString tex = dir.filePath("uitwerking.tex");
+  const Outcome run = Varo({"--uitwerking", tex, EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(QFileInfo::exists(dir.filePath("uitwerking-grafiek.png")));
+  const Outcome latex = RunProgram(
+      "pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "uitwerking.tex"}, dir.path());
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  const QString pdf = dir.filePath("uitwerking.pdf");
+  EXPECT_TRUE(IsA4Landscape(pdf)) << PdfInfo(pdf, "Page size");
+  ExpectInOrder(PdfLines(pdf), kWorkedExampleText);
+  const Outcome images = RunProgram("pdfimages", {"-list", pdf});
+  EXPECT_EQ(Lines(images.out).size(), 3u) << "the graph, under the list's two header lines\n"
+                                          << images.out;
+}
+
+TEST(Handout, APageWhoseProblemHasNoFeasiblePointEndsInAModelError) {
+  QTemporaryDir dir;
+  const QString page = Written(dir, "geen.html", kInfeasiblePage);
+  for (const char* name : {"geen-oplossing.html", "geen-oplossing.pdf", "geen-oplossing.tex"}) {
+    SCOPED_TRACE(name);
+    const Outcome run = Varo({"--uitwerking", dir.filePath(name), page});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  const HtmlHandout handout = ReadHandout(dir.filePath("geen-oplossing.html"));
+  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 + x2 >= 5"),
+            handout.problem.end())
+      << "the problem the page's script set";
+  ASSERT_FALSE(handout.ending.empty());
+  EXPECT_EQ(handout.ending, std::vector<std::string>{kModelfout});
+  const std::vector<std::string> lines = PdfLines(dir.filePath("geen-oplossing.pdf"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), kModelfout), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), kOptimaal), lines.end());
+  QFile tex(dir.filePath("geen-oplossing.tex"));
+  ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(tex.readAll().contains("\\textbf{Modelfout!}"));
+}
+
+TEST(Handout, ATrailWithoutAVerdictEndsWithTheNextStepMarked) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath("begin.html");
+  const Trail start{{"", 0, 0, Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl")}};
+  ASSERT_EQ(WriteHandout(start, html.toStdString()), std::nullopt);
+  const HtmlHandout handout = ReadHandout(html);
+  ExpectShowsTrail(handout, start);
+  EXPECT_EQ(handout.ending, std::vector<std::string>{"Volgende stap: Kolom 1 vegen met rij 1"});
+  ASSERT_EQ(handout.tableaux.size(), 1u);
+  EXPECT_EQ(CellsOf(handout.tableaux[0]).pivots,
+            (std::vector<std::pair<std::string, std::string>>{{"1", "x  1"}}));
+}
+
+// 30 columns: three groups of columns, each with the row and basis columns, each whole on a page.
+TEST(Handout, AWideTableauIsSplitIntoGroupsEachWholeOnOnePage) {
+  QTemporaryDir dir;
+  const Trail trail = WorkedSolution(LargestBigMProblem());
+  ASSERT_GT(trail.size(), 3u);
+  for (const char* name : {"breed.html", "breed.pdf", "breed.tex"}) {
+    ASSERT_EQ(WriteHandout(trail, dir.filePath(name).toStdString()), std::nullopt) << name;
+  }
+  const HtmlHandout handout = ReadHandout(dir.filePath("breed.html"));
+  ExpectShowsTrail(handout, trail);
+  for (const HtmlTableau& tableau : handout.tableaux) {
+    ASSERT_EQ(tableau.groups.size(), 3u);
+    for (const HtmlTable& group : tableau.groups) {
+      EXPECT_EQ(group[1][0].text, "Rij");
+      EXPECT_EQ(group[1][1].text, "Basis");
+    }
+  }
+
+  const QString pdf = dir.filePath("breed.pdf");
+  const int pages = PageCount(pdf);
+  EXPECT_GT(pages, 2);
+  // Nothing runs into the margins of 15 mm (42.5 points) of a page of 842 x 595 points.
+  const QPointF edge = FarthestWordEdge(pdf);
+  EXPECT_LE(edge.x(), 842 - 42.5);
+  EXPECT_LE(edge.y(), 595 - 42.5);
+  int groups = 0;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    int started = 0;
+    int ended = 0;
+    for (const std::string& line : PdfLines(pdf, page)) {
+      if (line.rfind("Kolom ", 0) == 0) ++started;
+      if (line.rfind("10 ", 0) == 0) ++ended;  // the last row of a group
+    }
+    EXPECT_EQ(started, ended) << "a group begun on this page ends on it";
+    groups += started;
+  }
+  EXPECT_EQ(groups, static_cast<int>(3 * trail.size()));
+
+  const Outcome latex = RunProgram(
+      "pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "breed.tex"}, dir.path());
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  EXPECT_TRUE(IsA4Landscape(dir.filePath("breed.pdf")));
+  QFile tex(dir.filePath("breed.tex"));
+  ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+  EXPECT_EQ(tex.readAll().count("\\begin{tabular}"), static_cast<int>(3 * trail.size()));
+}
+
+TEST(Handout, ReportsWhatItCannotWrite) {
+  QTemporaryDir dir;
+  const Trail trail = WorkedSolution(Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl"));
+  const std::string missing = dir.filePath("nergens/uitwerking.pdf").toStdString();
+  EXPECT_EQ(WriteHandout(trail, missing),
+            "Het bestand " + missing + " kan niet worden geschreven.");
+  const std::string odd = dir.filePath("uitwerking.docx").toStdString();
+  EXPECT_EQ(WriteHandout(trail, odd),
+            "Een uitwerking wordt geschreven als .html, .pdf of .tex: " + odd);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(odd)));
+
+  const Outcome run =
+      Varo({"--uitwerking", QString::fromStdString(missing), EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("kan niet worden geschreven"), std::string::npos) << run.err;
+}
+
+TEST(Handout, TheCommandLineAsksForItAlone) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool error;
+    std::string handout, file;
+  } cases[] = {
+      {{"--uitwerking", "uit.pdf"}, false, "uit.pdf", ""},
+      {{"--uitwerking", "uit.tex", "les.html"}, false, "uit.tex", "les.html"},
+      {{"les.tbl", "--uitwerking", "uit.html"}, false, "uit.html", "les.tbl"},
+      {{"--uitwerking"}, true, "", ""},
+      {{"--uitwerking", ""}, true, "", ""},
+      {{"--uitwerking", "uit.pdf", "--screenshot", "uit.png"}, true, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const Invocation invocation = ParseCommandLine(c.arguments);
+    EXPECT_EQ(invocation.action == Invocation::Action::kError, c.error);
+    if (c.error) continue;
+    EXPECT_EQ(invocation.handout, c.handout);
+    EXPECT_EQ(invocation.file, c.file);
+    EXPECT_EQ(invocation.screenshot, "");
+  }
+  const Outcome help = Varo({"--help"});
+  EXPECT_NE(help.out.find("--uitwerking UIT.html|UIT.pdf|UIT.tex"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tablaris
