@@ -1,21 +1,21 @@
 #include "engine/commands.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/cycle_guard.h"
 #include "engine/fill_in_mode.h"
+#include "engine/history.h"
 #include "engine/pivot_search.h"
 #include "engine/row_operations.h"
-#include "numbers/general_number_text.h"
+#include "engine/step_texts.h"
 
 namespace tablaris {
 namespace {
 
 const char kMeldingBasisoplossing[] = "Basisoplossing opvragen";
-const char kMeldingKolom[] = "Kolom";
-const char kMeldingVegenMetRij[] = " vegen met rij";
 
 void ShowMessageText(EngineContext& context, const std::string& text) {
   context.tableau.intMeldingNr = kMeldingTekst;
@@ -26,25 +26,41 @@ void ShowMessageText(EngineContext& context, const std::string& text) {
 void NewProblem(EngineContext& context, ProblemKind kind) {
   context.face.FocusTxtFocus();
   context.face.ProcessPendingEvents();
+  StepRecorder step(context);
   context.tableau.blnUitvoeren = kFalse;
   context.face.ShowNewProblemDialog(kind);
-  if (context.tableau.blnUitvoeren == kTrue && InitialiseControl(context)) {
+  const bool made = context.tableau.blnUitvoeren == kTrue && InitialiseControl(context);
+  if (made) {
     ShowControl(context);
     EnterFillInMode(context);
   }
   context.face.FocusTxtFocus();
+  if (made) step.Commit(StepKind::kNewProblem, NewProblemStepText(kind));
 }
 
 void ColumnCommand(EngineContext& context, ColumnDialog dialog) {
-  context.tableau.blnUitvoeren = kFalse;
+  StepRecorder step(context);
+  Tableau& t = context.tableau;
+  t.blnUitvoeren = kFalse;
   context.face.ShowColumnDialog(dialog);
+  const bool chosen = t.blnUitvoeren == kTrue;
+  std::string description;
   if (dialog == ColumnDialog::kNormeren) {
+    if (chosen) description = NormaliseStepText(t, t.intNormeerKolom);
     NormalizeColumn(context);
   } else {
+    if (chosen) {
+      description = SweepStepText(t.intPivotKolom, t.intPivotRij);
+      step.AddPivot(t.intPivotRij, t.intPivotKolom);
+    }
     SweepColumn(context, kTrue);
   }
   context.face.FocusTxtFocus();
   RefreshGraph(context);
+  if (chosen) {
+    step.Commit(dialog == ColumnDialog::kNormeren ? StepKind::kNormalise : StepKind::kSweep,
+                std::move(description));
+  }
 }
 
 bool HasPivot(const Tableau& t) {
@@ -68,10 +84,6 @@ void ReportEndless(EngineContext& context) {
 void PauseAfterStep(EngineContext& context) {
   context.face.ProcessPendingEvents();
   context.face.PauseOneSecond();
-}
-
-std::string StepMessage(int column, int row) {
-  return kMeldingKolom + GeneralNumberText(column) + kMeldingVegenMetRij + GeneralNumberText(row);
 }
 
 template <typename To, typename From>
@@ -129,20 +141,36 @@ void mnu_Kolommen_vegen_Click(EngineContext& context) {
   ColumnCommand(context, ColumnDialog::kVegen);
 }
 
+// Each sweep is a step of its own; the first takes the canonical basis with it, and a run that
+// sweeps nothing is one step.
 void mnu_Automatisch_vegen_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  // Nothing is undone while the run goes on, its messages and pauses included.
+  HistoryHold run(context.history);
+  std::optional<StepRecorder> step;
+  step.emplace(context);
+  bool swept = false;
   ShowMessageText(context, kMeldingBasisoplossing);
   CanonicalizeBasis(context);
   PauseAfterStep(context);
   CycleGuard guard(t);
   for (;;) {
+    if (!step) step.emplace(context);
     FindPivotElement(context, kTrue, kFalse, guard.Rule());
-    if (!HasPivot(t)) return;
-    ShowMessageText(context, StepMessage(t.intPivotKolom, t.intPivotRij));
+    if (!HasPivot(t)) {
+      if (!swept) step->Commit(StepKind::kAutomaticSweep, AutomaticSweepWithoutStepText());
+      return;
+    }
+    std::string description = SweepStepText(t.intPivotKolom, t.intPivotRij);
+    ShowMessageText(context, description);
+    step->AddPivot(t.intPivotRij, t.intPivotKolom);
     // Events run between these steps, and a cell typed meanwhile must be rebuilt.
     RebuiltTexts rebuilt(t.blnBreuken);
     SweepAtPivot(context, kTrue, rebuilt);
     RefreshGraph(context);
+    step->Commit(StepKind::kAutomaticSweep, std::move(description));
+    step.reset();
+    swept = true;
     PauseAfterStep(context);
     if (!guard.Record(t)) {
       ReportEndless(context);
@@ -151,8 +179,10 @@ void mnu_Automatisch_vegen_Click(EngineContext& context) {
   }
 }
 
+// One step with one snapshot, however many sweeps it takes; it keeps their pivots.
 void mnu_optimaliseren_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  StepRecorder step(context);
   CanonicalizeBasis(context);
   CycleGuard guard(t);
   bool ended = true;
@@ -161,6 +191,7 @@ void mnu_optimaliseren_Click(EngineContext& context) {
   for (;;) {
     FindPivotElement(context, kFalse, kFalse, guard.Rule());
     if (!HasPivot(t)) break;
+    step.AddPivot(t.intPivotRij, t.intPivotKolom);
     SweepAtPivot(context, kFalse, rebuilt);
     if (!guard.Record(t)) {
       ended = false;
@@ -176,10 +207,12 @@ void mnu_optimaliseren_Click(EngineContext& context) {
   }
   context.face.FocusTxtFocus();
   RefreshGraph(context);
+  step.Commit(StepKind::kOptimise, OptimiseStepText(step.PivotCount()));
 }
 
 void mnu_Reset_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  StepRecorder step(context);
   t.intTableauNr = 1;
   RestoreInitialCopy(t);
   t.intEersteKolom = 1;
@@ -191,15 +224,18 @@ void mnu_Reset_Click(EngineContext& context) {
   context.control.blnInvullen = kTrue;
   EnterFillInMode(context);
   RefreshGraph(context);
+  step.Commit(StepKind::kReset, ResetStepText());
 }
 
 void mnu_Breuken_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  StepRecorder step(context);
   const bool fractions = !context.face.IsMenuChecked(MenuItem::kBreuken);
   context.face.SetMenuChecked(MenuItem::kBreuken, fractions);
   t.blnBreuken = fractions ? kTrue : kFalse;
   RewriteCurrentTexts(t);
   Redraw(context);
+  step.Commit(StepKind::kFractions, FractionsStepText(fractions));
 }
 
 }  // namespace tablaris

@@ -110,7 +110,7 @@ void FocusProtocol::CellMouseMove(CellBox& cell) {
 
 bool FocusProtocol::Validate(CellBox& cell) {
   const std::string typed = cell.text().toStdString();
-  switch (ValidateCellEntry(context_.tableau, cell.Ref(), typed, intLaatsteToets_)) {
+  switch (ValidateCellEntry(context_, cell.Ref(), typed, intLaatsteToets_)) {
     case EntryOutcome::kUnchanged:
       return true;
     case EntryOutcome::kRestored:

@@ -32,6 +32,7 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   // Alt+B, Alt+W, Alt+O and Alt+H pop up a menu here, x in twips of the control.
   std::function<void(MenuButton button, int xTwips)> popUpMenu;
 
+  EngineContext& Context() { return context_; }
   FocusBox& TxtFocus() { return *txtFocus_; }
   FocusBox& TxtTab() { return *txtTab_; }
   FocusBox& TxtShiftTab() { return *txtShiftTab_; }
