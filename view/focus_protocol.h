@@ -69,6 +69,8 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   bool Validate(CellBox& cell);
   void Refuse(CellBox& cell);
   CellBox* FocusedCell() const;
+  // Whether the focused cell shows another text than the model holds for it.
+  bool EditOpen() const;
   bool IsScrollBar(const QObject* object) const;
   bool ScrollBarPressed() const;
 

@@ -21,6 +21,7 @@
 #include "host/control_server.h"
 #include "host/page.h"
 #include "host/page_window.h"
+#include "host/trail_tool_bar.h"
 #include "tests/support/modal_closer.h"
 #include "view/tableau_grid.h"
 
@@ -159,7 +160,8 @@ TEST_F(PageTest, APageTallerThanTheWindowScrolls) {
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtFocus") << "the first show's focus";
 
   Open("<p>Kort</p>" + ControlObject("Varo1"));
-  EXPECT_EQ(window_->size(), window_->Content().size()) << "a short page shows whole";
+  EXPECT_EQ(window_->size(), window_->Content().size() + QSize(0, window_->ToolBar().height()))
+      << "a short page shows whole under the tool bar";
 }
 
 TEST_F(PageTest, APageOfThousandsOfObjectsGetsAFewControlsAndGreyBoxes) {
