@@ -4,6 +4,7 @@
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/count_bounds.h"
+#include "engine/history.h"
 #include "engine/problem_setup.h"
 #include "engine/tableau_file.h"
 #include "numbers/number_text.h"
@@ -16,16 +17,24 @@ DispatchError FileError(const FileResult& result) {
   return std::nullopt;
 }
 
+// A script that changes the model sets the lesson up; its calls are no steps of the learner's,
+// whose trail starts after them.
+void SetUpByScript() {
+  SharedHistory().Restart();
+}
+
 // A count is stored alone: the tableau follows it at the next show.
 DispatchError SetCount(std::int16_t& count, std::int16_t value) {
   if (auto problem = SingleCountProblem(value)) return problem;
   count = value;
+  SetUpByScript();
   return std::nullopt;
 }
 
 void SetText(EngineContext& context, ParameterText which, const std::string& text) {
   ApplyParameterText(context.tableau, context.control, which, text);
   Redraw(context);
+  SetUpByScript();
 }
 
 }  // namespace
@@ -49,6 +58,7 @@ void VaroctrlDispatch::ShowfrmPivotelement() {
 DispatchError VaroctrlDispatch::InitTableau() {
   if (auto problem = CountsProblem(control_.Model())) return problem;
   tablaris::InitTableau(control_.Model());
+  SetUpByScript();
   return std::nullopt;
 }
 
@@ -57,7 +67,9 @@ DispatchError VaroctrlDispatch::SchrijfTableau(std::string& strFile) {
 }
 
 DispatchError VaroctrlDispatch::LeesTableau(std::string& strFile) {
-  return FileError(control_.OpenTableauFile(strFile));
+  const FileResult result = control_.OpenTableauFile(strFile);
+  if (result.status != FileResult::Status::kFailed) SetUpByScript();
+  return FileError(result);
 }
 
 void VaroctrlDispatch::strSoortGetal(bool& blnBRK, double& dblX, std::string& strX) {
@@ -82,6 +94,7 @@ DispatchError VaroctrlDispatch::prmNrGelijkVglen(std::int16_t value) {
 
 void VaroctrlDispatch::prmBigM(std::int16_t value) {
   control_.Model().BigM = value;
+  SetUpByScript();
 }
 
 DispatchError VaroctrlDispatch::prmShow(bool value) {
@@ -89,6 +102,7 @@ DispatchError VaroctrlDispatch::prmShow(bool value) {
   if (auto problem = CountsProblemOnceDerived(control_.Model())) return problem;
   InitialiseControl(control_.Context());
   ShowControl(control_.Context());
+  SetUpByScript();
   return std::nullopt;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/commands.h"
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
+#include "engine/history.h"
 #include "engine/steady_pause.h"
 #include "graph/graph_frame.h"
 #include "view/face_style.h"
@@ -68,7 +69,8 @@ std::vector<Varoctrl*>& ControlsOfThread() {
 
 }  // namespace
 
-Varoctrl::Varoctrl(QWidget* parent) : QWidget(parent), context_{SharedTableau(), control_, *this} {
+Varoctrl::Varoctrl(QWidget* parent)
+    : QWidget(parent), context_{SharedTableau(), control_, *this, &SharedHistory()} {
   setObjectName("Varoctrl");
   setFixedSize(TwipsSize(kControlWidth, kControlHeight));
   setFocusPolicy(Qt::NoFocus);
@@ -93,9 +95,12 @@ Varoctrl::Varoctrl(QWidget* parent) : QWidget(parent), context_{SharedTableau(),
   ControlsOfThread().push_back(this);
 
   InitialiseControl(context_);
+  // A new control sets the shared model up anew: the learner's trail starts again.
+  SharedHistory().Restart();
 }
 
 Varoctrl::~Varoctrl() {
+  SharedHistory().Forget(context_);
   auto& controls = ControlsOfThread();
   controls.erase(std::find(controls.begin(), controls.end(), this));
 }
@@ -232,6 +237,10 @@ std::optional<std::string> Varoctrl::ChooseFile(const FileDialogRequest& request
 
 bool Varoctrl::IsMenuChecked(MenuItem item) const {
   return menus_->Item(item).isChecked();
+}
+
+bool Varoctrl::IsMenuEnabled(MenuItem item) const {
+  return menus_->Item(item).isEnabled();
 }
 
 void Varoctrl::SetMenuChecked(MenuItem item, bool checked) {

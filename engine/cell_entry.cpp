@@ -1,6 +1,8 @@
 #include "engine/cell_entry.h"
 
 #include "engine/common_steps.h"
+#include "engine/history.h"
+#include "engine/step_texts.h"
 #include "numbers/expression_evaluator.h"
 
 namespace tablaris {
@@ -9,6 +11,36 @@ namespace {
 
 bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The outcome of a validation before anything is stored, with the value an entry to store has.
+struct CheckedEntry {
+  EntryOutcome outcome = EntryOutcome::kUnchanged;
+  ModelCell cell;
+  double value = 0;
+};
+
+CheckedEntry CheckEntry(const Tableau& tableau, CellRef ref, const std::string& typed,
+                        std::int16_t& intLaatsteToets) {
+  CheckedEntry checked;
+  checked.cell = ModelCellOf(tableau, ref);
+  if (!checked.cell.inside || typed == StoredText(tableau, ref)) return checked;
+  if (intLaatsteToets == kEscapeKey) {
+    intLaatsteToets = 0;
+    checked.outcome = EntryOutcome::kRestored;
+    return checked;
+  }
+  const bool valid = !IsBlank(typed) && EvaluateText(typed, checked.value);
+  checked.outcome = valid ? EntryOutcome::kStored : EntryOutcome::kRefused;
+  return checked;
+}
+
+void Store(Tableau& tableau, const CheckedEntry& checked, const std::string& typed) {
+  CellElement element = ElementAt(tableau, checked.cell.row, checked.cell.column);
+  element.text = typed;
+  element.value = checked.value;
+  element.beginText = typed;
+  element.beginValue = checked.value;
 }
 
 }  // namespace
@@ -57,20 +89,19 @@ std::string StoredText(const Tableau& tableau, CellRef cell) {
 
 EntryOutcome ValidateCellEntry(Tableau& tableau, CellRef cell, const std::string& typed,
                                std::int16_t& intLaatsteToets) {
-  const ModelCell m = ModelCellOf(tableau, cell);
-  if (!m.inside) return EntryOutcome::kUnchanged;
-  CellElement element = ElementAt(tableau, m.row, m.column);
-  if (typed == element.text.str()) return EntryOutcome::kUnchanged;
-  if (intLaatsteToets == kEscapeKey) {
-    intLaatsteToets = 0;
-    return EntryOutcome::kRestored;
-  }
-  double value = 0;
-  if (IsBlank(typed) || !EvaluateText(typed, value)) return EntryOutcome::kRefused;
-  element.text = typed;
-  element.value = value;
-  element.beginText = typed;
-  element.beginValue = value;
+  const CheckedEntry checked = CheckEntry(tableau, cell, typed, intLaatsteToets);
+  if (checked.outcome == EntryOutcome::kStored) Store(tableau, checked, typed);
+  return checked.outcome;
+}
+
+// The snapshot is taken only for an entry that is stored: most validations find nothing to do.
+EntryOutcome ValidateCellEntry(EngineContext& context, CellRef cell, const std::string& typed,
+                               std::int16_t& intLaatsteToets) {
+  const CheckedEntry checked = CheckEntry(context.tableau, cell, typed, intLaatsteToets);
+  if (checked.outcome != EntryOutcome::kStored) return checked.outcome;
+  StepRecorder step(context);
+  Store(context.tableau, checked, typed);
+  step.Commit(StepKind::kCellEntry, CellEntryStepText(context.tableau, checked.cell, typed));
   return EntryOutcome::kStored;
 }
 

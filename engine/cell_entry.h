@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/engine_context.h"
 #include "engine/tableau.h"
 
 namespace tablaris {
@@ -49,6 +50,9 @@ enum class EntryOutcome {
 // Validates the text typed into a cell and stores it, as typed, with its value in the current
 // and the initial copy. Consumes the Esc mark when it finds a changed text.
 EntryOutcome ValidateCellEntry(Tableau& tableau, CellRef cell, const std::string& typed,
+                               std::int16_t& intLaatsteToets);
+// The same as the learner's step: a stored entry is recorded in the context's history.
+EntryOutcome ValidateCellEntry(EngineContext& context, CellRef cell, const std::string& typed,
                                std::int16_t& intLaatsteToets);
 
 }  // namespace tablaris

@@ -1,14 +1,17 @@
 #include "engine/commands.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/cycle_guard.h"
 #include "engine/fill_in_mode.h"
+#include "engine/history.h"
 #include "engine/messages.h"
 #include "engine/pivot_search.h"
 #include "engine/row_operations.h"
+#include "engine/step_texts.h"
 #include "engine/sweep_run.h"
 
 namespace tablaris {
@@ -23,25 +26,41 @@ void ShowMessageText(EngineContext& context, const std::string& text) {
 void NewProblem(EngineContext& context, ProblemKind kind) {
   context.face.FocusTxtFocus();
   context.face.ProcessPendingEvents();
+  StepRecorder step(context);
   context.tableau.blnUitvoeren = kFalse;
   context.face.ShowNewProblemDialog(kind);
-  if (context.tableau.blnUitvoeren == kTrue && InitialiseControl(context)) {
+  const bool made = context.tableau.blnUitvoeren == kTrue && InitialiseControl(context);
+  if (made) {
     ShowControl(context);
     EnterFillInMode(context);
   }
   context.face.FocusTxtFocus();
+  if (made) step.Commit(StepKind::kNewProblem, NewProblemStepText(kind));
 }
 
 void ColumnCommand(EngineContext& context, ColumnDialog dialog) {
-  context.tableau.blnUitvoeren = kFalse;
+  StepRecorder step(context);
+  Tableau& t = context.tableau;
+  t.blnUitvoeren = kFalse;
   context.face.ShowColumnDialog(dialog);
+  const bool chosen = t.blnUitvoeren == kTrue;
+  std::string description;
   if (dialog == ColumnDialog::kNormeren) {
+    if (chosen) description = NormaliseStepText(t, t.intNormeerKolom);
     NormalizeColumn(context);
   } else {
+    if (chosen) {
+      description = SweepStepText(t.intPivotKolom, t.intPivotRij);
+      step.AddPivot(t.intPivotRij, t.intPivotKolom);
+    }
     SweepColumn(context, kTrue);
   }
   context.face.FocusTxtFocus();
   RefreshGraph(context);
+  if (chosen) {
+    step.Commit(dialog == ColumnDialog::kNormeren ? StepKind::kNormalise : StepKind::kSweep,
+                std::move(description));
+  }
 }
 
 // A run that the cycle guard stopped has no answer: it is reported as a model error.
@@ -113,20 +132,36 @@ void mnu_Kolommen_vegen_Click(EngineContext& context) {
   ColumnCommand(context, ColumnDialog::kVegen);
 }
 
+// Each sweep is a step of its own; the first takes the canonical basis with it, and a run that
+// sweeps nothing is one step.
 void mnu_Automatisch_vegen_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  // Nothing is undone while the run goes on, its messages and pauses included.
+  HistoryHold run(context.history);
+  std::optional<StepRecorder> step;
+  step.emplace(context);
+  bool swept = false;
   ShowMessageText(context, kTextBasisoplossingOpvragen);
   CanonicalizeBasis(context);
   PauseAfterStep(context);
   CycleGuard guard(t);
   for (;;) {
+    if (!step) step.emplace(context);
     FindPivotElement(context, kTrue, kFalse, guard.Rule());
-    if (!HasPivot(t)) return;
-    ShowMessageText(context, SweepStepText(t.intPivotKolom, t.intPivotRij));
+    if (!HasPivot(t)) {
+      if (!swept) step->Commit(StepKind::kAutomaticSweep, AutomaticSweepWithoutStepText());
+      return;
+    }
+    std::string description = SweepStepText(t.intPivotKolom, t.intPivotRij);
+    ShowMessageText(context, description);
+    step->AddPivot(t.intPivotRij, t.intPivotKolom);
     // Events run between these steps, and a cell typed meanwhile must be rebuilt.
     RebuiltTexts rebuilt(t.blnBreuken);
     SweepAtPivot(context, kTrue, rebuilt);
     RefreshGraph(context);
+    step->Commit(StepKind::kAutomaticSweep, std::move(description));
+    step.reset();
+    swept = true;
     PauseAfterStep(context);
     if (!guard.Record(t)) {
       ReportEndless(context);
@@ -135,9 +170,12 @@ void mnu_Automatisch_vegen_Click(EngineContext& context) {
   }
 }
 
+// One step with one snapshot, however many sweeps it takes; it keeps their pivots.
 void mnu_optimaliseren_Click(EngineContext& context) {
+  StepRecorder step(context);
   CanonicalizeBasis(context);
-  const SweepRun run = SweepAtEveryPivot(context);
+  const SweepRun run =
+      SweepAtEveryPivot(context, [&step](Pivot p) { step.AddPivot(p.row, p.column); });
   Redraw(context);
   SyncScrollBars(context);
   if (run.ended) {
@@ -147,10 +185,12 @@ void mnu_optimaliseren_Click(EngineContext& context) {
   }
   context.face.FocusTxtFocus();
   RefreshGraph(context);
+  step.Commit(StepKind::kOptimise, OptimiseStepText(step.PivotCount()));
 }
 
 void mnu_Reset_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  StepRecorder step(context);
   t.intTableauNr = 1;
   RestoreInitialCopy(t);
   t.intEersteKolom = 1;
@@ -162,15 +202,18 @@ void mnu_Reset_Click(EngineContext& context) {
   context.control.blnInvullen = kTrue;
   EnterFillInMode(context);
   RefreshGraph(context);
+  step.Commit(StepKind::kReset, ResetStepText());
 }
 
 void mnu_Breuken_Click(EngineContext& context) {
   Tableau& t = context.tableau;
+  StepRecorder step(context);
   const bool fractions = !context.face.IsMenuChecked(MenuItem::kBreuken);
   context.face.SetMenuChecked(MenuItem::kBreuken, fractions);
   t.blnBreuken = fractions ? kTrue : kFalse;
   RewriteCurrentTexts(t);
   Redraw(context);
+  step.Commit(StepKind::kFractions, FractionsStepText(fractions));
 }
 
 }  // namespace tablaris

@@ -42,9 +42,17 @@ void SyncVScrollBar(EngineContext& context) {
 
 void SetScrollRanges(EngineContext& context) {
   const Tableau& t = context.tableau;
+  context.control.scrollRanges = {t.NrKolommen() - (kVisibleColumns - 1),
+                                  t.NrVglen() - (kVisibleRows - 1)};
+  ApplyScrollRanges(context);
+}
+
+void ApplyScrollRanges(EngineContext& context) {
+  const Tableau& t = context.tableau;
+  const ScrollRanges& ranges = context.control.scrollRanges;
   Gated(context, [&] {
-    context.face.SetHScrollRange(1, t.NrKolommen() - (kVisibleColumns - 1), t.intEersteKolom);
-    context.face.SetVScrollRange(1, t.NrVglen() - (kVisibleRows - 1), t.intEersteRij);
+    context.face.SetHScrollRange(1, ranges.horizontal, t.intEersteKolom);
+    context.face.SetVScrollRange(1, ranges.vertical, t.intEersteRij);
   });
 }
 

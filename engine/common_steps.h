@@ -29,6 +29,9 @@ void SyncVScrollBar(EngineContext& context);
 // Range setting after a show, Reset or reading a file: 1..NrKolommen-4 and 1..NrVglen-6 with
 // the window position as values, change events gated.
 void SetScrollRanges(EngineContext& context);
+// The bars to the ranges the control holds, with the window position as values, change
+// events gated.
+void ApplyScrollRanges(EngineContext& context);
 
 // "&Grafisch" enabled only for two decision variables, unchecked, the graph hidden.
 void ResetGraphItem(EngineContext& context);

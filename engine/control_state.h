@@ -11,11 +11,18 @@ namespace tablaris {
 constexpr int kParameterBufferSize = 300;
 constexpr int kParameterFieldsUsed = 100;
 
+// The maxima the scroll bars were last given; their minimum is always 1.
+struct ScrollRanges {
+  int horizontal = 1;
+  int vertical = 1;
+};
+
 // The members of one control instance that the engine's commands use.
 struct ControlState {
   Bool16 blnInvullen = kTrue;
   Bool16 blnScrollen = kFalse;  // False until the first range setting of the first show
   Bool16 blnEersteKeer = kTrue;
+  ScrollRanges scrollRanges;
 
   std::string prmSTR_DLfunctie;
   std::string prmSTR_KleinerGelijkVglen;

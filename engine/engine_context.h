@@ -6,12 +6,15 @@
 
 namespace tablaris {
 
-// What an engine procedure works on: the shared model, the calling control's members and
-// its face.
+class History;
+
+// What an engine procedure works on: the shared model, the calling control's members, its
+// face, and the history that records the learner's steps (none: nothing is recorded).
 struct EngineContext {
   Tableau& tableau;
   ControlState& control;
   Face& face;
+  History* history = nullptr;
 };
 
 }  // namespace tablaris

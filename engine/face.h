@@ -52,6 +52,7 @@ class Face {
   virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
 
   virtual bool IsMenuChecked(MenuItem item) const = 0;
+  virtual bool IsMenuEnabled(MenuItem item) const = 0;
   virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
   virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
 

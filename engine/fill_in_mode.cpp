@@ -1,6 +1,8 @@
 #include "engine/fill_in_mode.h"
 
 #include "engine/common_steps.h"
+#include "engine/history.h"
+#include "engine/step_texts.h"
 
 namespace tablaris {
 namespace {
@@ -17,25 +19,32 @@ void SetFillInItemsEnabled(EngineContext& context, bool enabled) {
   context.face.SetMenuEnabled(MenuItem::kInvullenAfsluiten, enabled);
 }
 
+// The learner's switch, a step of its own.
+void SwitchFillIn(EngineContext& context, bool on) {
+  StepRecorder step(context);
+  SetFillIn(context, on);
+  step.Commit(StepKind::kFillIn, FillInStepText(on));
+}
+
 }  // namespace
 
 void mnu_Tableau_Invullen_Click(EngineContext& context) {
-  SetFillIn(context, !context.face.IsMenuChecked(MenuItem::kInvullen));
+  SwitchFillIn(context, !context.face.IsMenuChecked(MenuItem::kInvullen));
 }
 
 void mnu_Tableau_Invullen_Afsluiten_Click(EngineContext& context) {
-  SetFillIn(context, context.face.IsMenuChecked(MenuItem::kInvullenAfsluiten));
+  SwitchFillIn(context, context.face.IsMenuChecked(MenuItem::kInvullenAfsluiten));
 }
 
 void EnterFillInMode(EngineContext& context) {
   context.face.SetMenuChecked(MenuItem::kInvullen, false);
-  mnu_Tableau_Invullen_Click(context);
+  SetFillIn(context, true);
   SetFillInItemsEnabled(context, true);
 }
 
 void LeaveFillInMode(EngineContext& context) {
   context.face.SetMenuChecked(MenuItem::kInvullen, true);
-  mnu_Tableau_Invullen_Click(context);
+  SetFillIn(context, false);
   SetFillInItemsEnabled(context, false);
 }
 

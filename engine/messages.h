@@ -12,9 +12,6 @@ extern const char kTextModelfout[];
 // What automatic sweeping says before its canonical sweep.
 extern const char kTextBasisoplossingOpvragen[];
 
-// A step of sweeping as automatic sweeping announces it: "Kolom 3 vegen met rij 2".
-std::string SweepStepText(int column, int row);
-
 // The text of the message window: strMelding for number 0, else the text of intMeldingNr
 // ("" for a number that is not used).
 std::string MeldingText(const Tableau& tableau);

@@ -9,9 +9,9 @@
 
 namespace tablaris {
 
-// A face without a screen: it keeps the menu state, which the fill-in switch reads, and does
-// nothing else. The worked solution runs the engine on it; benchmarks time the engine alone on
-// it, and fuzzing runs fast.
+// A face without a screen: it keeps the menu state, which the fill-in switch and the history
+// read, and does nothing else. The worked solution runs the engine on it; benchmarks time the
+// engine alone on it, and fuzzing runs fast.
 class SilentFace : public Face {
  public:
   void RefreshTableau(int, int) override {}
@@ -24,7 +24,8 @@ class SilentFace : public Face {
   std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return {}; }
   bool IsMenuChecked(MenuItem item) const override { return checked_[Index(item)]; }
   void SetMenuChecked(MenuItem item, bool on) override { checked_[Index(item)] = on; }
-  void SetMenuEnabled(MenuItem, bool) override {}
+  bool IsMenuEnabled(MenuItem item) const override { return enabled_[Index(item)]; }
+  void SetMenuEnabled(MenuItem item, bool on) override { enabled_[Index(item)] = on; }
   void mnu_Grafiek_Click() override {}
   void HideGraph() override {}
   void FocusTxtFocus() override {}
@@ -39,7 +40,9 @@ class SilentFace : public Face {
  private:
   static std::size_t Index(MenuItem item) { return static_cast<std::size_t>(item); }
 
-  std::array<bool, static_cast<std::size_t>(MenuItem::kGrafiek) + 1> checked_{};
+  static constexpr std::size_t kItems = static_cast<std::size_t>(MenuItem::kGrafiek) + 1;
+  std::array<bool, kItems> checked_{};
+  std::array<bool, kItems> enabled_{};
 };
 
 }  // namespace tablaris

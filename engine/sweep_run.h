@@ -4,20 +4,11 @@
 
 #include "engine/cycle_guard.h"
 #include "engine/engine_context.h"
+#include "engine/pivot.h"
 #include "engine/row_operations.h"
 #include "numbers/bool16.h"
 
 namespace tablaris {
-
-// A pivot position: constraint row and variable column, from 1.
-struct Pivot {
-  int row = 0;
-  int column = 0;
-};
-
-inline bool operator==(Pivot a, Pivot b) {
-  return a.row == b.row && a.column == b.column;
-}
 
 // Whether the pivot search left a pivot in intPivotRij and intPivotKolom.
 bool HasPivot(const Tableau& tableau);

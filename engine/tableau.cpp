@@ -36,6 +36,23 @@ ColumnClass Tableau::ClassifyColumn(int column) const {
   return {};
 }
 
+const char* VariableLetter(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::kDecision:
+    case ColumnKind::kSlack:
+      return "x ";
+    case ColumnKind::kSurplus:
+      return "s ";
+    case ColumnKind::kArtificialGreater:
+      return "q ";
+    case ColumnKind::kArtificialEqual:
+      return "r ";
+    case ColumnKind::kNone:
+      break;
+  }
+  return "";
+}
+
 RowKind Tableau::ClassifyRow(int row) const {
   if (row < 1) return RowKind::kNone;
   if (row <= NrKleinerGelijkVglen) return RowKind::kLessEqual;

@@ -47,6 +47,10 @@ struct ColumnClass {
   int number = 0;
 };
 
+// The letter of a variable's name with the blank after it ("x ", "s ", "q ", "r "); "" for
+// kNone.
+const char* VariableLetter(ColumnKind kind);
+
 // The variables that follow from the constraint counts: a slack variable for each <= row, a
 // surplus variable for each >= row and an artificial variable for each >= and each = row.
 struct DerivedCounts {

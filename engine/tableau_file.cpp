@@ -17,6 +17,8 @@
 #include "engine/common_steps.h"
 #include "engine/count_bounds.h"
 #include "engine/fill_in_mode.h"
+#include "engine/history.h"
+#include "engine/step_texts.h"
 #include "numbers/general_number_text.h"
 #include "numbers/leading_number.h"
 #include "numbers/windows_1252.h"
@@ -728,6 +730,7 @@ FileResult OpenTableauFile(EngineContext& context, const std::string& strFile) {
 }
 
 void mnu_Openen_Click(EngineContext& context) {
+  StepRecorder step(context);
   const auto file = context.face.ChooseFile(TableauDialog(FileCommand::kOpen));
   if (!file) {
     context.face.FocusTxtFocus();
@@ -737,6 +740,9 @@ void mnu_Openen_Click(EngineContext& context) {
   if (result.status == FileResult::Status::kFailed) {
     ShowFailure(context, result);
     context.face.FocusTxtFocus();
+  }
+  if (result.status == FileResult::Status::kOk) {
+    step.Commit(StepKind::kOpenFile, OpenFileStepText(*file));
   }
 }
 

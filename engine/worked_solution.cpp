@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/pivot_search.h"
 #include "engine/silent_face.h"
+#include "engine/step_texts.h"
 #include "numbers/number_text.h"
 
 namespace tablaris {

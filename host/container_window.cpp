@@ -5,6 +5,7 @@
 
 #include "control/varoctrl.h"
 #include "engine/tableau_file.h"
+#include "host/trail_tool_bar.h"
 
 namespace tablaris {
 
@@ -32,6 +33,8 @@ ContainerWindow::ContainerWindow() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   control_ = new Varoctrl(this);
+  toolBar_ = new TrailToolBar(*this, [this] { return control_; });
+  layout->addWidget(toolBar_);
   layout->addWidget(control_);
 }
 

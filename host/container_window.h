@@ -6,15 +6,17 @@
 
 namespace tablaris {
 
+class TrailToolBar;
 class Varoctrl;
 
-// varo's window: one control, at the control's fixed size, on the default problem until a
-// tableau file is opened in it.
+// varo's window: the tool bar of the learner's trail over one control, at the control's fixed
+// size, on the default problem until a tableau file is opened in it.
 class ContainerWindow : public QWidget {
  public:
   ContainerWindow();
 
   Varoctrl& Control() { return *control_; }
+  TrailToolBar& ToolBar() { return *toolBar_; }
 
   // Opens the tableau file named on the command line as the Open command does; "" opens
   // nothing. What went wrong, naming the file, or nothing when it opened. Unlike the Open
@@ -27,6 +29,7 @@ class ContainerWindow : public QWidget {
 
  private:
   Varoctrl* control_ = nullptr;
+  TrailToolBar* toolBar_ = nullptr;
 };
 
 }  // namespace tablaris

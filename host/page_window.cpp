@@ -16,6 +16,7 @@
 #include "control/varoctrl.h"
 #include "host/control_server.h"
 #include "host/safety_query.h"
+#include "host/trail_tool_bar.h"
 
 namespace tablaris {
 
@@ -74,6 +75,11 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
   setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  // A step goes back into the control that took it; the first stands in for one that is gone.
+  toolBar_ =
+      new TrailToolBar(*this, [this] { return controls_.empty() ? nullptr : controls_.front(); });
+  outer->addWidget(toolBar_);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   // The page's own widgets take the focus, never the area around them.
@@ -97,13 +103,15 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
   });
 }
 
-// As large as the page, up to the tallest window; a scrolled page keeps its whole width.
+// As large as the page under the tool bar, up to the tallest window; a scrolled page keeps its
+// whole width.
 void PageWindow::FitToPage() {
   content_->adjustSize();
-  const int height = std::min(content_->height(), TallestWindowOn(screen()));
+  const int toolBar = toolBar_->sizeHint().height();
+  const int height = std::min(content_->height(), TallestWindowOn(screen()) - toolBar);
   const int bar =
       height < content_->height() ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
-  resize(content_->width() + bar, height);
+  resize(content_->width() + bar, toolBar + height);
 }
 
 void PageWindow::Add(const PageText& text) {

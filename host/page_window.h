@@ -18,6 +18,7 @@ namespace tablaris {
 class ControlFactory;
 class ControlServer;
 class IObjectSafety;
+class TrailToolBar;
 class Varoctrl;
 
 // What the container of a page takes from outside: the control's server, whom it asks
@@ -30,7 +31,8 @@ struct PageHost {
   std::chrono::milliseconds scriptLimit = kScriptTimeLimit;
 };
 
-// A lesson page in a window: its text around its objects in document order, each object of
+// A lesson page in a window under the tool bar of the learner's trail: its text around its
+// objects in document order, each object of
 // the control's class id a control that has been initialised and has read its parameters,
 // any other a grey box. The controls are shown with the window; then RunScripts. A page
 // taller than the window scrolls.
@@ -44,6 +46,7 @@ class PageWindow : public QWidget {
   void RunScripts();
 
   const std::vector<Varoctrl*>& Controls() const { return controls_; }
+  TrailToolBar& ToolBar() { return *toolBar_; }
   // The page itself, inside the window's scroll area.
   QWidget& Content() { return *content_; }
   PageScripts& Scripts() { return scripts_; }
@@ -60,6 +63,7 @@ class PageWindow : public QWidget {
   const std::vector<PageScript> pageScripts_;
   PageHost host_;
   PageScripts scripts_;
+  TrailToolBar* toolBar_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;
   QBoxLayout* layout_ = nullptr;

@@ -91,6 +91,12 @@ bool RecordingFace::IsMenuChecked(MenuItem item) const {
   return found != checked.end() && found->second;
 }
 
+// An item is enabled until the engine disables it, as a menu item is.
+bool RecordingFace::IsMenuEnabled(MenuItem item) const {
+  const auto found = enabled.find(item);
+  return found == enabled.end() || found->second;
+}
+
 void RecordingFace::SetMenuChecked(MenuItem item, bool on) {
   checked[item] = on;
   Record(std::string("Check ") + MenuName(item) + (on ? " on" : " off"));
@@ -140,6 +146,7 @@ void RecordingFace::ProcessPendingEvents() {
 
 void RecordingFace::PauseOneSecond() {
   Record("Pause");
+  if (onPause) onPause();
 }
 
 }  // namespace tablaris

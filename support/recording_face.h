@@ -25,6 +25,7 @@ class RecordingFace : public Face {
   std::function<void()> onNewProblemDialog;
   std::function<void(ColumnDialog)> onColumnDialog;
   std::function<void()> onMessage;  // runs while the message window is open
+  std::function<void()> onPause;    // runs during the pause of a step
   std::optional<std::string> chosenFile;
   std::vector<FileDialogRequest> fileRequests;
 
@@ -43,6 +44,7 @@ class RecordingFace : public Face {
   void ShowColumnDialog(ColumnDialog dialog) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
   bool IsMenuChecked(MenuItem item) const override;
+  bool IsMenuEnabled(MenuItem item) const override;
   void SetMenuChecked(MenuItem item, bool on) override;
   void SetMenuEnabled(MenuItem item, bool on) override;
   void mnu_Grafiek_Click() override;

@@ -80,6 +80,11 @@ CellBox* FocusProtocol::FocusedCell() const {
   return cell && Holds(cell) ? cell : nullptr;
 }
 
+bool FocusProtocol::EditOpen() const {
+  const CellBox* cell = FocusedCell();
+  return cell && cell->text().toStdString() != StoredText(context_.tableau, cell->Ref());
+}
+
 void FocusProtocol::CellGotFocus(CellBox& cell) {
   if (quiet_) return;
   InvoerFoutFlag() = 0;
@@ -110,7 +115,7 @@ void FocusProtocol::CellMouseMove(CellBox& cell) {
 
 bool FocusProtocol::Validate(CellBox& cell) {
   const std::string typed = cell.text().toStdString();
-  switch (ValidateCellEntry(context_.tableau, cell.Ref(), typed, intLaatsteToets_)) {
+  switch (ValidateCellEntry(context_, cell.Ref(), typed, intLaatsteToets_)) {
     case EntryOutcome::kUnchanged:
       return true;
     case EntryOutcome::kRestored:
@@ -172,6 +177,12 @@ bool FocusProtocol::eventFilter(QObject* watched, QEvent* event) {
       const auto& key = static_cast<const QKeyEvent&>(*event);
       if (AltMenuKey(VirtualKey(key.key()), ShiftState(key))) {
         event->accept();
+        return true;
+      }
+      // The boxes claim the history's keys for their own text undo; outside an open edit they
+      // go on to the window's undo and redo.
+      if (IsHistoryKey(key) && !EditOpen()) {
+        event->ignore();
         return true;
       }
       break;
@@ -245,10 +256,7 @@ void FocusProtocol::UserControl_KeyPress(int& keyAscii) {
   } else if (keyAscii == kKeyEscape) {
     keyAscii = 0;
     // Esc marks only an edit that is being left, so it can never undo a later one.
-    if (CellBox* cell = FocusedCell();
-        cell && cell->text().toStdString() != StoredText(context_.tableau, cell->Ref())) {
-      intLaatsteToets_ = kEscapeKey;
-    }
+    if (EditOpen()) intLaatsteToets_ = kEscapeKey;
     FocusTxtFocus();
   }
 }

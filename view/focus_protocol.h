@@ -32,6 +32,7 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   // Alt+B, Alt+W, Alt+O and Alt+H pop up a menu here, x in twips of the control.
   std::function<void(MenuButton button, int xTwips)> popUpMenu;
 
+  EngineContext& Context() { return context_; }
   FocusBox& TxtFocus() { return *txtFocus_; }
   FocusBox& TxtTab() { return *txtTab_; }
   FocusBox& TxtShiftTab() { return *txtShiftTab_; }
@@ -68,6 +69,8 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   bool Validate(CellBox& cell);
   void Refuse(CellBox& cell);
   CellBox* FocusedCell() const;
+  // Whether the focused cell shows another text than the model holds for it.
+  bool EditOpen() const;
   bool IsScrollBar(const QObject* object) const;
   bool ScrollBarPressed() const;
 

@@ -63,4 +63,18 @@ std::optional<MenuButton> AltMenuKey(int keyCode, int shift) {
   }
 }
 
+QList<QKeySequence> UndoKeys() {
+  return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+}
+
+QList<QKeySequence> RedoKeys() {
+  return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
+bool IsHistoryKey(const QKeyEvent& event) {
+  const QKeySequence pressed(
+      QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+  return UndoKeys().contains(pressed) || RedoKeys().contains(pressed);
+}
+
 }  // namespace tablaris

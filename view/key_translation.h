@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <optional>
 
 #include "view/header_strip.h"
@@ -21,5 +23,10 @@ int KeyAscii(const QKeyEvent& event);
 
 // Alt+B, Alt+W, Alt+O and Alt+H open the menus of the header's buttons.
 std::optional<MenuButton> AltMenuKey(int keyCode, int shift);
+
+// The keys of undoing and redoing the learner's steps: Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z.
+QList<QKeySequence> UndoKeys();
+QList<QKeySequence> RedoKeys();
+bool IsHistoryKey(const QKeyEvent& event);
 
 }  // namespace tablaris

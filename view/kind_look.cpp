@@ -58,25 +58,8 @@ const RowLook& LookOf(RowKind kind) {
 }
 
 std::string VariableName(ColumnClass variable) {
-  const char* letter = "";
-  switch (variable.kind) {
-    case ColumnKind::kDecision:
-    case ColumnKind::kSlack:
-      letter = "x ";
-      break;
-    case ColumnKind::kSurplus:
-      letter = "s ";
-      break;
-    case ColumnKind::kArtificialGreater:
-      letter = "q ";
-      break;
-    case ColumnKind::kArtificialEqual:
-      letter = "r ";
-      break;
-    case ColumnKind::kNone:
-      return {};
-  }
-  return letter + BlankedNumber(variable.number);
+  if (variable.kind == ColumnKind::kNone) return {};
+  return VariableLetter(variable.kind) + BlankedNumber(variable.number);
 }
 
 }  // namespace tablaris

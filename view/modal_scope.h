@@ -3,21 +3,24 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "engine/history.h"
 #include "view/focus_protocol.h"
 
 namespace tablaris {
 
-// While a modal window is open the control is disabled; the focus it had comes back when the
-// window closes.
+// While a modal window is open the control is disabled and nothing is undone; the focus it had
+// comes back when the window closes.
 class ModalScope {
  public:
-  explicit ModalScope(FocusProtocol& focus) : focus_(focus), had_(focus.LeaveForModal()) {}
+  explicit ModalScope(FocusProtocol& focus)
+      : focus_(focus), hold_(focus.Context().history), had_(focus.LeaveForModal()) {}
   ~ModalScope() { focus_.BackFromModal(had_); }
   ModalScope(const ModalScope&) = delete;
   ModalScope& operator=(const ModalScope&) = delete;
 
  private:
   FocusProtocol& focus_;
+  HistoryHold hold_;
   QPointer<QWidget> had_;
 };
 

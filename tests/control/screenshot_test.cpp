@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "tests/control/control_fixture.h"
+#include "tests/support/control_picture.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -92,7 +93,9 @@ TEST_F(ScreenshotTest, ContainerWritesTheSamePicture) {
   ASSERT_EQ(varo.exitCode(), 0) << varo.readAllStandardError().toStdString();
   QImage picture(png);
   ASSERT_FALSE(picture.isNull());
-  CheckStartProblem(picture.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(picture.width(), kControlPixelWidth);
+  EXPECT_GT(picture.height(), kControlPixelHeight) << "the tool bar above the control";
+  CheckStartProblem(ControlPart(picture).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

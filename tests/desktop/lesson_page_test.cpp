@@ -10,8 +10,6 @@ namespace {
 
 using LessonPage = DesktopTest;
 
-// The page's margin, 12 pixels, puts the control at its top left corner so.
-constexpr Place kPageControl{180, 180};
 // The first button of the row under the control: the control's height and the page's spacing
 // of 8 pixels down.
 constexpr Place kFirstPageButton{450, 4440 + 120 + 225};
@@ -27,7 +25,7 @@ const char kPage[] = R"html(<!DOCTYPE html>
 </body></html>)html";
 
 TEST_F(LessonPage, TheLearnerSweepsThePagesProblemAndSavesItWithThePagesButton) {
-  StartOnPage(kPage, {"Les 1", kPageControl});
+  StartOnPage(kPage, {"Les 1"});
   Desktop& d = desktop();
   // Column 1 with row 1, as the dialog proposes: the optimum of the page's problem.
   ASSERT_TRUE(d.PopUp(at::kBewerken)) << d.Describe();

@@ -257,6 +257,12 @@ Area CellAround(Place middle) {
           2 * kRowHalfHeight + 1};
 }
 
+// The first text button of a tool bar begins a few pixels in and its text is wider than this.
+Place UndoButton(int controlTop) {
+  constexpr int kInsideFirstButton = 40 * kTwipsPerPixel;
+  return {kInsideFirstButton, -controlTop / 2};
+}
+
 Place RightPartOf(Place cell) {
   return {cell.x + kCaretRightOfMiddle, cell.y};
 }
@@ -394,14 +400,28 @@ void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow
   std::vector<std::string> command{VARO_PATH};
   command.insert(command.end(), arguments.begin(), arguments.end());
   varo_ = Spawn(command);
-  control_ = mainWindow.control;
+  control_ = {0, 0};
   const auto main = WaitForWindow(mainWindow.title, kStartMilliseconds);
   if (!main) throw std::runtime_error("varo's window did not come:\n" + Log("varo"));
   main_ = *main;
   // Painted and active: the strip turns teal on the first show.
-  if (!WaitUntil([this] { return Pixel(main_, at::kStrip) == kStripActive; }, kStartMilliseconds)) {
+  std::optional<Place> control;
+  if (!WaitUntil([&] { return (control = FindControl()).has_value(); }, kStartMilliseconds)) {
     throw std::runtime_error("varo's control did not become active:\n" + Describe());
   }
+  control_ = *control;
+}
+
+// Nothing above the control is teal: the first pixel of it, row by row, is the strip's corner.
+std::optional<Place> Desktop::FindControl() const {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, main_, &attributes)) return std::nullopt;
+  const Image window =
+      Grab(main_, {{0, 0}, attributes.width * kTwipsPerPixel, attributes.height * kTwipsPerPixel});
+  const auto found = std::find(window.pixels.begin(), window.pixels.end(), kStripActive);
+  if (found == window.pixels.end()) return std::nullopt;
+  const int pixel = static_cast<int>(found - window.pixels.begin());
+  return Place{pixel % window.width * kTwipsPerPixel, pixel / window.width * kTwipsPerPixel};
 }
 
 // ---- Windows ----

@@ -30,11 +30,15 @@ struct Area {
   int width, height;
 };
 
-// Every place the tests click or read. The control sits at the top left of the main window;
-// the places of a dialog are in its own client area.
+// Every place the tests click or read. The places of the main window are taken from the
+// control's top left corner, under the tool bar; the places of a dialog are in its own client
+// area.
 namespace at {
 // The control's header strip, clear of its buttons, and the four menu buttons.
 inline constexpr Place kStrip{5000, 150};
+// The tool bar's first button, "Ongedaan maken", in the window of one control, whose tool bar
+// is as high as the control lies below the window's top.
+Place UndoButton(int controlTop);
 // The strip's left end, left of the first button: the modal windows, placed over the middle of
 // the control, leave it uncovered.
 inline constexpr Place kStripLeftEnd{15, 150};
@@ -126,11 +130,10 @@ void PrintTo(const Image& image, std::ostream* out);
 inline constexpr int kDeadlineMilliseconds = 5000;
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = kDeadlineMilliseconds);
 
-// Where varo's main window is found: its title, and where the control sits in it. Every place
-// of the main window is taken from the control's top left corner.
+// Where varo's main window is found: its title. The control is found in it by its header
+// strip, and every place of the main window is taken from the control's top left corner.
 struct MainWindow {
   std::string title = kMainTitle;
-  Place control{0, 0};
 };
 
 // One desktop. The constructor starts X and the window manager, Launch starts varo and waits
@@ -150,6 +153,9 @@ class Desktop {
 
   // ---- Windows ----
   WindowId Main() const { return main_; }
+  // How far the control lies below the window's top, in twips: the tool bar and, on a page,
+  // the page's margin.
+  int ControlTop() const { return control_.y; }
   // The shown top-level window of that title.
   std::optional<WindowId> Find(const std::string& title) const;
   // varo's open pop-up windows: its menus, and the list of names under a file dialog's box.
@@ -215,6 +221,8 @@ class Desktop {
   // Notes the step that failed, for Describe; false.
   bool Trouble(const std::string& what);
   bool HasFocus(WindowId window) const;
+  // The top left pixel of the active header strip's teal, in twips of the window.
+  std::optional<Place> FindControl() const;
   bool Painted(WindowId window) const;
   void MoveTo(WindowId window, Place place);
   bool ChooseInFileDialog(const std::string& title, const std::string& path, bool existing);

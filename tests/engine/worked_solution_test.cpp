@@ -9,6 +9,7 @@
 #include "engine/pivot_search.h"
 #include "engine/problem_statement.h"
 #include "engine/silent_face.h"
+#include "engine/step_texts.h"
 #include "tests/engine/problems.h"
 
 namespace tablaris {

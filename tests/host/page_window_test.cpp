@@ -2,6 +2,7 @@
 // come from the real plugin, the scripts run in the real engine, the files are real files.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,14 @@
 
 #include "control/control_factory.h"
 #include "control/identity.h"
+#include "control/menus.h"
 #include "control/object_safety.h"
 #include "control/varoctrl.h"
 #include "engine/tableau.h"
 #include "host/control_server.h"
 #include "host/page.h"
 #include "host/page_window.h"
+#include "host/trail_tool_bar.h"
 #include "tests/support/modal_closer.h"
 #include "view/tableau_grid.h"
 
@@ -159,7 +162,8 @@ TEST_F(PageTest, APageTallerThanTheWindowScrolls) {
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtFocus") << "the first show's focus";
 
   Open("<p>Kort</p>" + ControlObject("Varo1"));
-  EXPECT_EQ(window_->size(), window_->Content().size()) << "a short page shows whole";
+  EXPECT_EQ(window_->size(), window_->Content().size() + QSize(0, window_->ToolBar().height()))
+      << "a short page shows whole under the tool bar";
 }
 
 TEST_F(PageTest, APageOfThousandsOfObjectsGetsAFewControlsAndGreyBoxes) {
@@ -532,6 +536,25 @@ TEST_F(PageTest, ARunawayScriptIsInterruptedAndThePageStaysUsable) {
   button("Eindeloos")->click();
   EXPECT_EQ(err_.size(), 2u);
   button("Acht")->click();
+  EXPECT_EQ(RL(1), " 8");
+}
+
+// The page sets the lesson up: the learner's trail starts after its code, whenever it runs.
+TEST_F(PageTest, ThePagesCodeIsNoStepOfTheLearners) {
+  Open(ControlObject("Varo1") + Script("Varo1.prmRL = ' 7, 9'; Varo1.prmBigM = 50;") +
+       "<button onclick=\"Varo1.prmRL = ' 8'\">Acht</button>"
+       "<button onclick=\"console.log(Varo1.strSoortGetal)\">Kijk</button>");
+  QAction& undo = window_->ToolBar().UndoAction();
+  EXPECT_FALSE(undo.isEnabled()) << "the scripts that ran with the page";
+  control().Menus().Item("mnu_Breuken")->trigger();
+  ASSERT_TRUE(undo.isEnabled());
+  const auto buttons =
+      window_->Content().findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(buttons.size(), 2u);
+  buttons[1]->click();
+  EXPECT_TRUE(undo.isEnabled()) << "code that changes nothing";
+  buttons[0]->click();
+  EXPECT_FALSE(undo.isEnabled()) << "a button that sets the lesson up anew";
   EXPECT_EQ(RL(1), " 8");
 }
 

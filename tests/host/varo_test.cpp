@@ -13,6 +13,7 @@
 #include "engine/tableau.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
+#include "tests/support/control_picture.h"
 #include "tests/host/varo_process.h"
 #include "tests/support/find_child.h"
 #include "tests/support/modal_closer.h"
@@ -148,8 +149,8 @@ TEST(Varo, ScreenshotOfATableauFile) {
   const QString png = dir.filePath("big-m.png");
   const Outcome run = Varo({"--screenshot", png, EXAMPLES_DIR "/big-m.tbl"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const QImage picture(png);
-  ASSERT_EQ(picture.size(), QSize(600, 296));
+  const QImage picture = ControlPart(QImage(png));
+  ASSERT_EQ(picture.size(), QSize(kControlPixelWidth, kControlPixelHeight));
   // The fifth column is the artificial variable of the >= row; its F-row cell is green.
   const QRect f5 = TwipsRect(1920 + 4 * 1080, 1410, 1080, 255);
   EXPECT_EQ(QColor(picture.pixel(f5.right() - 4, f5.center().y())), QColor(128, 255, 128));

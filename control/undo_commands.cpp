@@ -1,0 +1,32 @@
+#include "control/undo_commands.h"
+
+#include <QApplication>
+
+#include "control/varoctrl.h"
+#include "engine/history.h"
+#include "view/cell_box.h"
+
+namespace tablaris {
+namespace {
+
+// True when no cell keeps the focus: none was being edited, or its entry was stored.
+bool LeaveTheCell(Varoctrl& via) {
+  via.FocusTxtFocus();
+  return qobject_cast<CellBox*>(QApplication::focusWidget()) == nullptr;
+}
+
+}  // namespace
+
+bool UndoStep(Varoctrl& via) {
+  History& history = *via.Context().history;
+  if (!history.CanUndo() || !LeaveTheCell(via)) return false;
+  return history.Undo(via.Context());
+}
+
+bool RedoStep(Varoctrl& via) {
+  History& history = *via.Context().history;
+  if (!history.CanRedo() || !LeaveTheCell(via)) return false;
+  return history.Redo(via.Context());
+}
+
+}  // namespace tablaris
