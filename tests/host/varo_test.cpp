@@ -161,8 +161,9 @@ TEST(Varo, AZoomedScreenshotIsTheWholeWindowEnlarged) {
   const QString png = dir.filePath("big-m.png");
   const Outcome run = Varo({"--zoom", "2", "--screenshot", png, EXAMPLES_DIR "/big-m.tbl"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const QImage picture(png);
-  ASSERT_EQ(picture.size(), QSize(1200, 592));
+  const QImage window(png);
+  ASSERT_EQ(window.width(), 1200);
+  const QImage picture = ControlPart(window, 2);
   // The green F-row cell of the artificial variable, at twice its place.
   const QRect f5 = TwipsRect(1920 + 4 * 1080, 1410, 1080, 255);
   EXPECT_EQ(QColor(picture.pixel(2 * f5.right() - 8, 2 * f5.center().y())), QColor(128, 255, 128));

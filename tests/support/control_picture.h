@@ -9,9 +9,10 @@ namespace tablaris {
 inline constexpr int kControlPixelWidth = 600;
 inline constexpr int kControlPixelHeight = 296;
 
-inline QImage ControlPart(const QImage& window) {
-  return window.copy(0, window.height() - kControlPixelHeight, kControlPixelWidth,
-                     kControlPixelHeight);
+// zoom: the scale factor the window was shown at.
+inline QImage ControlPart(const QImage& window, int zoom = 1) {
+  return window.copy(0, window.height() - zoom * kControlPixelHeight, zoom * kControlPixelWidth,
+                     zoom * kControlPixelHeight);
 }
 
 }  // namespace tablaris
