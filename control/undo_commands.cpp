@@ -7,15 +7,10 @@
 #include "view/cell_box.h"
 
 namespace tablaris {
-namespace {
-
-// True when no cell keeps the focus: none was being edited, or its entry was stored.
 bool LeaveTheCell(Varoctrl& via) {
   via.FocusTxtFocus();
   return qobject_cast<CellBox*>(QApplication::focusWidget()) == nullptr;
 }
-
-}  // namespace
 
 bool UndoStep(Varoctrl& via) {
   History& history = *via.Context().history;

@@ -11,4 +11,8 @@ class Varoctrl;
 bool UndoStep(Varoctrl& via);
 bool RedoStep(Varoctrl& via);
 
+// Leaves a cell being edited, as every command does first. True when no cell keeps the focus:
+// none was being edited, or its entry was stored.
+bool LeaveTheCell(Varoctrl& via);
+
 }  // namespace tablaris

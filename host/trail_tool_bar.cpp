@@ -6,6 +6,7 @@
 #include "control/undo_commands.h"
 #include "control/varoctrl.h"
 #include "engine/history.h"
+#include "host/handout_command.h"
 #include "view/key_translation.h"
 
 namespace tablaris {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr char kUndoText[] = "Ongedaan maken";
 constexpr char kRedoText[] = "Opnieuw";
+constexpr char kHandoutText[] = "Uitwerking opslaan...";
 
 // "Ongedaan maken: Kolom 1 vegen met rij 2"; the text alone when there is no step.
 QString ToolTip(const char* text, const Step* step) {
@@ -33,11 +35,15 @@ TrailToolBar::TrailToolBar(QWidget& window, std::function<Varoctrl*()> via)
   undo_->setShortcuts(UndoKeys());
   redo_ = AddAction("actOpnieuw", kRedoText);
   redo_->setShortcuts(RedoKeys());
+  handout_ = AddAction("actUitwerkingOpslaan", kHandoutText);
   connect(undo_, &QAction::triggered, this, [this] {
     if (Varoctrl* control = via_()) UndoStep(*control);
   });
   connect(redo_, &QAction::triggered, this, [this] {
     if (Varoctrl* control = via_()) RedoStep(*control);
+  });
+  connect(handout_, &QAction::triggered, this, [this] {
+    if (Varoctrl* control = via_()) SaveTrailAsHandout(*control);
   });
   listener_ = SharedHistory().Listen([this] { Update(); });
   Update();
@@ -59,6 +65,7 @@ void TrailToolBar::Update() {
   const History& history = SharedHistory();
   undo_->setEnabled(history.CanUndo());
   redo_->setEnabled(history.CanRedo());
+  handout_->setEnabled(!history.Held());
   undo_->setToolTip(
       ToolTip(kUndoText, history.Done().empty() ? nullptr : &history.Done().back().step));
   redo_->setToolTip(

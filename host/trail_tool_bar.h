@@ -11,8 +11,8 @@ class Varoctrl;
 
 // The tool bar above the page, outside every control's face: "Ongedaan maken" and "Opnieuw"
 // of the learner's steps on the shared model, each disabled when there is nothing to undo or
-// redo and while the history is held, its tooltip naming the step. More actions may follow
-// these.
+// redo and while the history is held, its tooltip naming the step; then "Uitwerking
+// opslaan...", which writes the learner's worked solution so far as a handout.
 class TrailToolBar : public QToolBar {
  public:
   // via: the control a step is undone through when the control that took it is gone; none
@@ -22,6 +22,7 @@ class TrailToolBar : public QToolBar {
 
   QAction& UndoAction() { return *undo_; }
   QAction& RedoAction() { return *redo_; }
+  QAction& HandoutAction() { return *handout_; }
 
  private:
   QAction* AddAction(const char* name, const char* text);
@@ -30,6 +31,7 @@ class TrailToolBar : public QToolBar {
   std::function<Varoctrl*()> via_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  QAction* handout_ = nullptr;
   int listener_ = 0;
 };
 

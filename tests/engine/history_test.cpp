@@ -13,6 +13,7 @@
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/fill_in_mode.h"
+#include "engine/history_trail.h"
 #include "engine/pivot_search.h"
 #include "engine/row_operations.h"
 #include "engine/step_texts.h"
@@ -541,6 +542,69 @@ TEST(StepTexts, NameTheStepAsTheLearnerReadsIt) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.text(f.tableau), c.expected);
   }
+}
+
+// The steps of a trail, its pivots and its last model, which must be the model now.
+std::vector<std::string> StepsOf(const Trail& trail) {
+  std::vector<std::string> steps;
+  for (const TrailTableau& t : trail) {
+    steps.push_back(t.step + " @" + std::to_string(t.pivotRow) + "," +
+                    std::to_string(t.pivotColumn));
+  }
+  return steps;
+}
+
+void EnterF(HistoryFixture& f, int column, const char* text) {
+  std::int16_t esc = 0;
+  ASSERT_EQ(ValidateCellEntry(f.context, {CellArray::kRijF, column}, text, esc),
+            EntryOutcome::kStored);
+}
+
+TEST(HistoryTrail, ASweepIsATableauOptimiseOneASweepAndQuietStepsOneForTheirRun) {
+  HistoryFixture f;
+  f.StartLesson(Wyndor());
+  const std::vector<std::string> start = Everything(f.tableau);
+  EnterF(f, 1, "-4");
+  EnterF(f, 1, "-3");
+  mnu_Tableau_Invullen_Afsluiten_Click(f.context);
+  ChooseSweep(f, 2, 2);
+  mnu_Kolommen_vegen_Click(f.context);
+  mnu_optimaliseren_Click(f.context);
+
+  const Trail trail = TrailOf(f.history, f.tableau);
+  EXPECT_EQ(StepsOf(trail), (std::vector<std::string>{
+                                " @0,0",
+                                "Cel F, x 1: -4; Cel F, x 1: -3; Invullen afsluiten @0,0",
+                                "Kolom 2 vegen met rij 2 @2,2",
+                                "Kolom 1 vegen met rij 3 @3,1",
+                            }));
+  EXPECT_EQ(Difference(Everything(trail.front().model), start), "");
+  EXPECT_EQ(Difference(Everything(trail.back().model), Everything(f.tableau)), "");
+  // The sweep's tableau is the model the optimise started from.
+  EXPECT_EQ(
+      Difference(Everything(trail[2].model), Everything(f.history.Done().back().before.model)), "");
+}
+
+TEST(HistoryTrail, StartsAtTheLastSettingUpAndNamesALongQuietRunByItsLength) {
+  HistoryFixture f;
+  f.StartLesson(Wyndor());
+  mnu_optimaliseren_Click(f.context);
+  mnu_Reset_Click(f.context);
+  for (const char* text : {"-1", "-2", "-3", "-4", "-5"})
+    EnterF(f, 2, text);
+  const Trail trail = TrailOf(f.history, f.tableau);
+  EXPECT_EQ(StepsOf(trail),
+            (std::vector<std::string>{"6 stappen, de laatste: Cel F, x 2: -5 @0,0"}));
+  EXPECT_EQ(Difference(Everything(trail.back().model), Everything(f.tableau)), "");
+}
+
+TEST(HistoryTrail, WithoutAStepIsTheModelAlone) {
+  HistoryFixture f;
+  f.StartLesson(Wyndor());
+  const Trail trail = TrailOf(f.history, f.tableau);
+  ASSERT_EQ(trail.size(), 1u);
+  EXPECT_EQ(trail.front().step, "");
+  EXPECT_EQ(Difference(Everything(trail.front().model), Everything(f.tableau)), "");
 }
 
 }  // namespace

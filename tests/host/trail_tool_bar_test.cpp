@@ -4,7 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "control/menus.h"
@@ -34,6 +39,7 @@ class TrailToolBarTest : public ::testing::Test {
   Varoctrl& control() { return window_->Control(); }
   QAction& undo() { return window_->ToolBar().UndoAction(); }
   QAction& redo() { return window_->ToolBar().RedoAction(); }
+  QAction& handout() { return window_->ToolBar().HandoutAction(); }
   CellBox& rijF(int j) { return control().Grid().RijF(j); }
   CellBox& cell(int k) { return control().Grid().Coefficient(k); }
   std::string F1() const { return window_->Control().Model().strRij_F[1].str(); }
@@ -51,6 +57,22 @@ class TrailToolBarTest : public ::testing::Test {
     QTest::mouseClick(&box, Qt::LeftButton);
     box.selectAll();
     QTest::keyClicks(&box, text);
+  }
+  // "Uitwerking opslaan...", the learner typing path in its file dialog; the text of the
+  // message window that follows, "" when none does.
+  std::string SaveHandout(const QString& path) {
+    ModalCloser closer;
+    std::string message;
+    closer.plan.push_back([path](QDialog& dialog) {
+      dynamic_cast<QFileDialog&>(dialog).selectFile(path);
+      dialog.accept();
+    });
+    closer.plan.push_back([&message](QDialog& dialog) {
+      message = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
+      dialog.accept();
+    });
+    handout().trigger();
+    return message;
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -147,6 +169,29 @@ TEST_F(TrailToolBarTest, NothingIsUndoneWhileAModalWindowIsOpen) {
   EXPECT_FALSE(enabledDuringModal);
   EXPECT_EQ(control().Model().intTableauNr, 2) << "the sweep stays";
   EXPECT_TRUE(undo().isEnabled()) << "once the window has closed";
+}
+
+TEST_F(TrailToolBarTest, TheHandoutIsTheLearnersTrailSoFar) {
+  EXPECT_EQ(handout().text(), "Uitwerking opslaan...");
+  Sweep();
+  QTemporaryDir folder;
+  // A name without an extension is a PDF.
+  ASSERT_EQ(SaveHandout(folder.filePath("antwoord")), "");
+  EXPECT_TRUE(QFile::exists(folder.filePath("antwoord.pdf")));
+  ASSERT_EQ(SaveHandout(folder.filePath("antwoord.html")), "");
+  QFile html(folder.filePath("antwoord.html"));
+  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(html.readAll());
+  EXPECT_TRUE(text.contains("Kolom 1 vegen met rij 1"));
+  EXPECT_TRUE(text.contains("Optimale oplossing gevonden!")) << "one sweep solves the example";
+  EXPECT_FALSE(undo().toolTip().contains("Uitwerking")) << "saving a handout is no step";
+}
+
+TEST_F(TrailToolBarTest, AHandoutItCannotWriteIsReportedAndWritesNothing) {
+  QTemporaryDir folder;
+  const std::string message = SaveHandout(folder.filePath("geen/map/antwoord.html"));
+  EXPECT_NE(message, "");
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/history.h"
+#include "engine/tableau.h"
+#include "engine/trail.h"
+
+namespace tablaris {
+
+// The learner's worked solution so far, as the handout writes it: from the last step that set a
+// problem up (a new problem, an opened file, Reset), or from the first step kept, to the model
+// as it is now. Every sweep is a tableau of its own, Optimise's replayed one by one; a run of
+// steps that swept nothing (cell entries, the switches) is one tableau, the last of the run.
+Trail TrailOf(const History& history, const Tableau& now);
+
+}  // namespace tablaris
