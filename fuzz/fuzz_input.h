@@ -11,10 +11,6 @@ class FuzzInput {
   FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   bool Empty() const { return at_ >= size_; }
   std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  template <typename T, std::size_t N>
-  const T& OneOf(const T (&choices)[N]) {
-    return choices[Byte() % N];
-  }
 
  private:
   const std::uint8_t* data_;

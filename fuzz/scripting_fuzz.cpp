@@ -22,6 +22,7 @@
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_input.h"
 #include "host/page_scripts.h"
+#include "host/script_members.h"
 #include "host/unattended_windows.h"
 
 using namespace tablaris;
@@ -36,22 +37,8 @@ constexpr char kControlId[] = "Varo1";
 constexpr int kMostCalls = 48;
 constexpr int kLongestText = 40;
 
-constexpr const char* kSetters[] = {"prmNrBeslisVar",
-                                    "prmNrKleinerGelijkVglen",
-                                    "prmNrGroterGelijkVglen",
-                                    "prmNrGelijkVglen",
-                                    "prmBigM",
-                                    "prmShow",
-                                    "prmDLfunctie",
-                                    "prmKleinerGelijkVglen",
-                                    "prmGroterGelijkVglen",
-                                    "prmGelijkVglen",
-                                    "prmRL",
-                                    "prmOnbekend",
-                                    "InitTableau"};
-constexpr const char* kMethods[] = {"ShowAboutBox",        "ShowfrmMelding", "ShowfrmFoutmelding",
-                                    "ShowfrmPivotelement", "InitTableau",    "SchrijfTableau",
-                                    "LeesTableau",         "strSoortGetal"};
+// Names a script may try besides the members: none that the control has, and a method's.
+constexpr const char* kOtherSetters[] = {"prmOnbekend", "InitTableau"};
 
 // Arguments of every kind a script can pass: numbers at the edges of 16 bits and of doubles,
 // parameter texts, file names that the page may and may not use (the folder holds the ones
@@ -119,6 +106,8 @@ constexpr const char* kValues[] = {
     "r[1]",
     "r[2]",
     "Symbol('s')",
+    "Varo1",
+    "window",
     "function () {}",
     "{get value() { throw new Error('binnen'); }}",
     "{get value() { Varo1.prmShow = true; return 'a.tbl'; }}",
@@ -155,16 +144,29 @@ std::string Value(FuzzInput& in) {
   return kValues[pick % std::size(kValues)];
 }
 
+const char* Setter(FuzzInput& in) {
+  const std::size_t pick = in.Byte() % (std::size(kScriptSetters) + std::size(kOtherSetters));
+  return pick < std::size(kScriptSetters) ? kScriptSetters[pick]
+                                          : kOtherSetters[pick - std::size(kScriptSetters)];
+}
+
+const char* Method(FuzzInput& in) {
+  const std::size_t pick = in.Byte() % (std::size(kScriptMethods) + std::size(kScriptByReference));
+  return pick < std::size(kScriptMethods)
+             ? kScriptMethods[pick]
+             : kScriptByReference[pick - std::size(kScriptMethods)].name;
+}
+
 std::string Call(FuzzInput& in) {
   switch (in.Byte() % 4) {
     case 0:
-      return std::string(kControlId) + "." + in.OneOf(kSetters) + " = " + Value(in);
+      return std::string(kControlId) + "." + Setter(in) + " = " + Value(in);
     case 1:
       return "Varo1.strSoortGetal(" + Value(in) + ", r[1], r[2])";
     case 2:
       return "r[" + std::to_string(in.Byte() % 3) + "].value = " + Value(in);
     default: {
-      std::string call = std::string(kControlId) + "." + in.OneOf(kMethods) + "(";
+      std::string call = std::string(kControlId) + "." + Method(in) + "(";
       const int arguments = in.Byte() % 4;
       for (int i = 0; i < arguments; ++i)
         call += (i ? ", " : "") + Value(in);
