@@ -20,9 +20,6 @@ using namespace tablaris;
 
 namespace {
 
-// Every object a page can bring to life.
-constexpr std::size_t kMostControls = 16;
-
 constexpr std::string_view kShownTags[] = {"h1",  "h2", "h3",  "h4",  "h5", "h6", "p",
                                            "div", "ul", "ol",  "li",  "b",  "i",  "strong",
                                            "em",  "u",  "sub", "sup", "br"};
@@ -129,13 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Tableau t = marked;
   ControlState control;
   NullFace face;
-  std::size_t controls = 0;
   for (const PageBlock& block : page.blocks) {
     if (const auto* text = std::get_if<PageText>(&block)) CheckBalanced(text->html);
     const auto* object = std::get_if<PageObject>(&block);
     if (!object) continue;
     Check(object->width >= 0 && object->height >= 0, "a negative size");
-    if (controls++ < kMostControls) ReadObject(*object, t, control, face);
+    ReadObject(*object, t, control, face);
   }
   return 0;
 }
