@@ -58,6 +58,9 @@ std::string& MemberFor(ControlState& control, ParameterText which) {
 
 void ApplyObjectiveRow(Tableau& t, const std::string& text) {
   const int columns = std::min<int>(t.NrBeslisVar, t.UsedColumns());
+  // The split always stores its first field, which would land on the text of column 1: a
+  // slack, surplus or artificial column when there are no decision variables.
+  if (columns <= 0) return;
   SplitParameterText(t.NrBeslisVar, text, t.strRij_F);
   for (int j = 1; j <= columns; ++j) {
     SetParameterField(t.strRij_F[j], t.dblRij_F[j], t.strBeginRij_F[j], t.dblBeginRij_F[j],

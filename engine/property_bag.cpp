@@ -1,6 +1,8 @@
 #include "engine/property_bag.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/common_steps.h"
 #include "engine/count_bounds.h"
@@ -88,21 +90,24 @@ void Store(Tableau& t, Count count, std::int16_t value) {
   }
 }
 
-struct Counts {
-  std::int16_t values[7];
-};
+// Every count that reading the bag stores, the derived counts and M among them.
+constexpr std::int16_t Tableau::*kStoredCounts[] = {
+    &Tableau::NrBeslisVar,         &Tableau::NrKleinerGelijkVglen,
+    &Tableau::NrGroterGelijkVglen, &Tableau::NrGelijkVglen,
+    &Tableau::NrSlackVar,          &Tableau::NrSurplusVar,
+    &Tableau::NrKunstmatigeVar,    &Tableau::BigM};
+using Counts = std::array<std::int16_t, std::size(kStoredCounts)>;
 
 Counts SaveCounts(const Tableau& t) {
-  return {{t.NrBeslisVar, t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen,
-           t.NrSlackVar, t.NrSurplusVar, t.NrKunstmatigeVar}};
+  Counts saved{};
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    saved[i] = t.*kStoredCounts[i];
+  return saved;
 }
 
 void RestoreCounts(Tableau& t, const Counts& saved) {
-  std::int16_t* counts[] = {&t.NrBeslisVar,     &t.NrKleinerGelijkVglen, &t.NrGroterGelijkVglen,
-                            &t.NrGelijkVglen,   &t.NrSlackVar,           &t.NrSurplusVar,
-                            &t.NrKunstmatigeVar};
-  for (int i = 0; i < 7; ++i)
-    *counts[i] = saved.values[i];
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    t.*kStoredCounts[i] = saved[i];
 }
 
 std::optional<PropertyError> ReadCounts(Tableau& t, const PropertyBag& bag) {
@@ -125,11 +130,14 @@ std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const Prope
   Tableau& t = context.tableau;
   const Counts before = SaveCounts(t);
   std::optional<PropertyError> error = ReadCounts(t, bag);
-  if (const auto problem = CountsProblem(t)) {
+  if (const auto problem = CountsProblemOnceDerived(t)) {
     RestoreCounts(t, before);
     if (error) return error;
     return PropertyError{"", "", "De parameters passen niet samen: " + *problem};
   }
+  // A reading stopped before the = count leaves the artificial count of the counts before
+  // it: the tableau would have columns that no row owns, or a basis beyond its columns.
+  t.RecomputeDerivedCounts();
   InitTableau(t);
   if (!error) {
     for (const TextKey& key : kTextKeys) {

@@ -11,6 +11,7 @@
 #include "engine/problem_setup.h"
 #include "engine/row_operations.h"
 #include "engine/silent_face.h"
+#include "fuzz/fuzz_input.h"
 
 using namespace tablaris;
 
@@ -26,28 +27,17 @@ class FuzzFace : public SilentFace {
   }
 };
 
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return at_ >= size_; }
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  // Mostly small whole numbers, sometimes any double bit pattern.
-  double Value() {
-    const std::uint8_t b = Byte();
-    if (b < 240) return static_cast<int>(b % 21) - 10;
-    double raw = 0;
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-      bits = bits << 8 | Byte();
-    std::memcpy(&raw, &bits, sizeof raw);
-    return raw;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
+// Mostly small whole numbers, sometimes any double bit pattern.
+double Value(FuzzInput& in) {
+  const std::uint8_t b = in.Byte();
+  if (b < 240) return static_cast<int>(b % 21) - 10;
+  double raw = 0;
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i)
+    bits = bits << 8 | in.Byte();
+  std::memcpy(&raw, &bits, sizeof raw);
+  return raw;
+}
 
 void Check(const Tableau& t) {
   if (!t.FitsBounds()) std::abort();
@@ -59,7 +49,7 @@ void Check(const Tableau& t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Input in(data, size);
+  FuzzInput in(data, size);
   Tableau t;
   ControlState control;
   FuzzFace face;
@@ -77,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   t.RecomputeDerivedCounts();
   if (!InitTableau(t)) std::abort();
   for (int j = 1; j <= t.NrBeslisVar; ++j)
-    t.dblRij_F[j] = in.Value();
+    t.dblRij_F[j] = Value(in);
   for (int i = 1; i <= t.NrVglen(); ++i) {
     for (int j = 1; j <= t.NrBeslisVar; ++j)
-      t.dblTableau[i][j] = in.Value();
-    t.dblRL[i] = in.Value();
+      t.dblTableau[i][j] = Value(in);
+    t.dblRL[i] = Value(in);
   }
 
   face.choose = [&] {

@@ -1,7 +1,5 @@
-// Any byte string as a tableau file: it is read or refused, a refused read leaves the model as
-// it was, and a tableau that was read saves and reads back to the same texts.
-#include <unistd.h>
-
+// Any byte string as a tableau file: it is read or refused, a refused read leaves the whole
+// model as it was, and a tableau that was read saves and reads back to the same texts.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,14 +7,12 @@
 
 #include "engine/problem_setup.h"
 #include "engine/tableau_file.h"
+#include "fuzz/fuzz_folder.h"
+#include "support/tableau_differences.h"
 
 using namespace tablaris;
 
 namespace {
-
-std::string TempPath(const char* role) {
-  return "/tmp/tablaris-fuzz-" + std::to_string(getpid()) + "-" + role + ".tbl";
-}
 
 bool SameTexts(const Tableau& a, const Tableau& b) {
   if (a.NrVglen() != b.NrVglen() || a.NrKolommen() != b.NrKolommen()) return false;
@@ -34,28 +30,42 @@ bool SameTexts(const Tableau& a, const Tableau& b) {
   return a.strFRL == b.strFRL.str() && a.intTableauNr == b.intTableauNr;
 }
 
-}  // namespace
+void Check(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "tableau_file_fuzz: %s\n", what);
+  std::abort();
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = TempPath("in");
+void Run(const FuzzFolder& folder, const std::uint8_t* data, std::size_t size) {
+  const std::string input = folder / "in.tbl";
   if (std::FILE* file = std::fopen(input.c_str(), "wb")) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
   }
-  Tableau t;
-  InitTableau(t);
-  t.strRij_F[1] = "before";
+  static const Tableau before = MarkedTableau();
+  Tableau t = before;
   const FileResult read = LeesTableau(t, input);
   if (read.status != FileResult::Status::kOk) {
-    if (t.strRij_F[1] != "before") std::abort();
-    return 0;
+    const std::vector<std::string> changed = Differences(before, t);
+    for (const std::string& field : changed)
+      std::fprintf(stderr, "changed by a refused read: %s\n", field.c_str());
+    Check(changed.empty(), "a refused read changed the model");
+    return;
   }
-  if (!t.FitsBounds()) std::abort();
-  const std::string again = TempPath("again");
+  Check(t.FitsBounds(), "a read tableau lies outside the bounds");
+  const std::string again = folder / "again.tbl";
   if (SchrijfTableau(t, again).status == FileResult::Status::kOk) {
     Tableau back;
-    if (LeesTableau(back, again).status != FileResult::Status::kOk) std::abort();
-    if (!SameTexts(t, back)) std::abort();
+    Check(LeesTableau(back, again).status == FileResult::Status::kOk, "what saved does not open");
+    Check(SameTexts(t, back), "what saved opens to other texts");
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const FuzzFolder folder("tbl");
+  Run(folder, data, size);
+  folder.Empty();
   return 0;
 }

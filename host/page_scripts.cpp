@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/control_bridge.h"
+#include "host/script_members.h"
 #include "host/script_watchdog.h"
 
 namespace tablaris {
@@ -66,26 +67,6 @@ constexpr char kControlWrapper[] = R"js(
 })
 )js";
 
-// The members of the control's interface by how a script calls them; ControlBridge has one
-// invokable of each name.
-constexpr const char* kMethods[] = {"ShowAboutBox", "ShowfrmMelding", "ShowfrmFoutmelding",
-                                    "ShowfrmPivotelement", "InitTableau"};
-constexpr struct {
-  const char* name;
-  int count;
-} kByReference[] = {{"SchrijfTableau", 1}, {"LeesTableau", 1}, {"strSoortGetal", 3}};
-constexpr const char* kSetters[] = {"prmNrBeslisVar",
-                                    "prmNrKleinerGelijkVglen",
-                                    "prmNrGroterGelijkVglen",
-                                    "prmNrGelijkVglen",
-                                    "prmBigM",
-                                    "prmShow",
-                                    "prmDLfunctie",
-                                    "prmKleinerGelijkVglen",
-                                    "prmGroterGelijkVglen",
-                                    "prmGelijkVglen",
-                                    "prmRL"};
-
 template <std::size_t N>
 QJSValue Names(QJSEngine& engine, const char* const (&names)[N]) {
   QJSValue array = engine.newArray(N);
@@ -95,9 +76,9 @@ QJSValue Names(QJSEngine& engine, const char* const (&names)[N]) {
 }
 
 QJSValue ByReferenceMembers(QJSEngine& engine) {
-  QJSValue array = engine.newArray(std::size(kByReference));
+  QJSValue array = engine.newArray(std::size(kScriptByReference));
   quint32 i = 0;
-  for (const auto& member : kByReference) {
+  for (const auto& member : kScriptByReference) {
     QJSValue entry = engine.newObject();
     entry.setProperty("name", member.name);
     entry.setProperty("count", member.count);
@@ -187,9 +168,10 @@ void PageScripts::Expose(const std::string& id, Varoctrl& control) {
   bridges_.push_back(std::make_unique<ControlBridge>(control, pageFolder_, *watchdog_));
   QObject* bridge = bridges_.back().get();
   QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
-  const QJSValue wrapped = engine_->evaluate(kControlWrapper, kOwnCode)
-                               .call({engine_->newQObject(bridge), Names(*engine_, kMethods),
-                                      ByReferenceMembers(*engine_), Names(*engine_, kSetters)});
+  const QJSValue wrapped =
+      engine_->evaluate(kControlWrapper, kOwnCode)
+          .call({engine_->newQObject(bridge), Names(*engine_, kScriptMethods),
+                 ByReferenceMembers(*engine_), Names(*engine_, kScriptSetters)});
   engine_->globalObject().setProperty(QString::fromStdString(id), wrapped);
 }
 

@@ -228,6 +228,30 @@ TEST(ApplyParameterText, MissingFieldsKeepTheirTextAndBadNumbersTheirLeadingNumb
   EXPECT_EQ(t.strTableau[2][1], " 0") << "a missing block field becomes \" 0\"";
 }
 
+// Without decision variables no text has a field to fill, and the cells of the other
+// columns keep their texts, in step with their values.
+TEST(ApplyParameterText, WithoutDecisionVariablesNoTextChangesACell) {
+  EngineFixture f;
+  SetUpProblem(f, MakeProblem(0, 0, 1, 1, "", "", "", "", ""));
+  const Tableau before = f.tableau;
+  const struct {
+    ParameterText which;
+    const char* text;
+  } cases[] = {{ParameterText::kDLfunctie, " 2, 3"},
+               {ParameterText::kGroterGelijkVglen, " 4"},
+               {ParameterText::kGelijkVglen, " 5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ApplyParameterText(f.tableau, f.control, c.which, c.text);
+    for (int j = 1; j <= before.NrKolommen(); ++j) {
+      SCOPED_TRACE(j);
+      EXPECT_EQ(f.tableau.strRij_F[j], before.strRij_F[j].str());
+      EXPECT_EQ(f.tableau.strTableau[1][j], before.strTableau[1][j].str());
+      EXPECT_EQ(f.tableau.strTableau[2][j], before.strTableau[2][j].str());
+    }
+  }
+}
+
 TEST(ApplyParameterText, BlocksFillTheirOwnRowsOnly) {
   EngineFixture f;
   SetUpProblem(f,

@@ -139,6 +139,40 @@ TEST(PropertyBag, ABadCountStopsTheReadingAtItsKey) {
   }
 }
 
+// The artificial count follows the >= and = counts in force, though the reading stopped
+// before it was set: every row's basis column is a column of the tableau, and every
+// artificial column has its row.
+TEST(PropertyBag, AReadingStoppedAtTheEqualCountBuildsAWholeTableau) {
+  const struct {
+    const char* name;
+    PropertyBag before;
+    const char* groterGelijk;
+    int kunstmatig;
+  } cases[] = {
+      {"a >= row added", {}, "1", 1},
+      {"the >= row taken away",
+       {{"prmNrGroterGelijkVglen", "1"}, {"prmNrGelijkVglen", "1"}},
+       "0",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineFixture f;
+    ASSERT_EQ(ReadPropertyBag(f.context, c.before), std::nullopt);
+    const auto error = ReadPropertyBag(
+        f.context, {{"prmNrGroterGelijkVglen", c.groterGelijk}, {"prmNrGelijkVglen", "x"}});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->key, "prmNrGelijkVglen");
+    const Tableau& t = f.tableau;
+    EXPECT_EQ(t.NrKunstmatigeVar, c.kunstmatig);
+    for (int i = 1; i <= t.NrVglen(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GE(t.intBasis[i], 1);
+      EXPECT_LE(t.intBasis[i], t.NrKolommen());
+    }
+  }
+}
+
 TEST(PropertyBag, KeysAreExactAndTheFirstOfARepeatedKeyCounts) {
   EngineFixture f;
   const PropertyBag bag = {{"prmnrbeslisvar", "5"},
@@ -155,7 +189,8 @@ TEST(PropertyBag, CountsThatDoNotFitTogetherLeaveTheModelAsItWas) {
   EngineFixture f;
   ASSERT_EQ(ReadPropertyBag(f.context, {{"prmSTR_RL", " 4, 6"}}), std::nullopt);
   const auto error = ReadPropertyBag(
-      f.context, {{"prmNrKleinerGelijkVglen", "6"}, {"prmNrGroterGelijkVglen", "6"}});
+      f.context,
+      {{"prmNrKleinerGelijkVglen", "6"}, {"prmNrGroterGelijkVglen", "6"}, {"prmBigM", "7"}});
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->key, "");
   EXPECT_NE(error->description.find("12 vergelijkingen"), std::string::npos) << error->description;

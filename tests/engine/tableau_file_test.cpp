@@ -15,6 +15,7 @@
 #include "engine/problem_setup.h"
 #include "numbers/leading_number.h"
 #include "support/recording_face.h"
+#include "support/tableau_differences.h"
 #include "tests/engine/temp_folder.h"
 
 namespace tablaris {
@@ -44,68 +45,6 @@ std::string JoinedCrLf(const std::vector<std::string>& lines) {
 }
 
 // ---- Models ----
-
-bool Same(double a, double b, double tolerance) {
-  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-  return a == b || std::fabs(a - b) <= tolerance * std::fabs(a);
-}
-template <typename T>
-bool Same(const T& a, const T& b, double) {
-  return a == b;
-}
-template <typename T, std::size_t N>
-bool Same(const std::array<T, N>& a, const std::array<T, N>& b, double tolerance) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (!Same(a[i], b[i], tolerance)) return false;
-  }
-  return true;
-}
-
-// The fields in which two models differ; values within a relative tolerance count as equal.
-std::vector<std::string> Differences(const Tableau& a, const Tableau& b, double tolerance = 0) {
-  std::vector<std::string> found;
-#define TABLARIS_FIELD(name) \
-  if (!Same(a.name, b.name, tolerance)) found.push_back(#name)
-  TABLARIS_FIELD(NrBeslisVar);
-  TABLARIS_FIELD(NrKleinerGelijkVglen);
-  TABLARIS_FIELD(NrGroterGelijkVglen);
-  TABLARIS_FIELD(NrGelijkVglen);
-  TABLARIS_FIELD(NrSlackVar);
-  TABLARIS_FIELD(NrSurplusVar);
-  TABLARIS_FIELD(NrKunstmatigeVar);
-  TABLARIS_FIELD(BigM);
-  TABLARIS_FIELD(strRij_F);
-  TABLARIS_FIELD(dblRij_F);
-  TABLARIS_FIELD(strTableau);
-  TABLARIS_FIELD(dblTableau);
-  TABLARIS_FIELD(strRL);
-  TABLARIS_FIELD(dblRL);
-  TABLARIS_FIELD(strFRL);
-  TABLARIS_FIELD(dblFRL);
-  TABLARIS_FIELD(intBasis);
-  TABLARIS_FIELD(strBeginRij_F);
-  TABLARIS_FIELD(dblBeginRij_F);
-  TABLARIS_FIELD(strBeginTableau);
-  TABLARIS_FIELD(dblBeginTableau);
-  TABLARIS_FIELD(strBeginRL);
-  TABLARIS_FIELD(dblBeginRL);
-  TABLARIS_FIELD(strBeginFRL);
-  TABLARIS_FIELD(dblBeginFRL);
-  TABLARIS_FIELD(intBeginBasis);
-  TABLARIS_FIELD(intTableauNr);
-  TABLARIS_FIELD(intPivotKolom);
-  TABLARIS_FIELD(intPivotRij);
-  TABLARIS_FIELD(intNormeerKolom);
-  TABLARIS_FIELD(blnUitvoeren);
-  TABLARIS_FIELD(blnBreuken);
-  TABLARIS_FIELD(intMeldingNr);
-  TABLARIS_FIELD(strMelding);
-  TABLARIS_FIELD(strFoutmelding);
-  TABLARIS_FIELD(intEersteKolom);
-  TABLARIS_FIELD(intEersteRij);
-#undef TABLARIS_FIELD
-  return found;
-}
 
 const std::vector<std::string> kNone;
 

@@ -44,7 +44,7 @@ const std::map<std::string, FolderRule>& Rules() {
       {"control", {{"numbers", "engine", "view", "dialogs", "graph"}, true}},
       {"host", {kLayers, true}},
       {"support", {{"numbers", "engine"}, false}},
-      {"fuzz", {{"numbers", "engine", "support"}, false}},
+      {"fuzz", {LayersAnd("support"), true}},
       {"bench", {LayersAnd("support"), true}},
       {"tests", {LayersAnd("support"), true}},
   };
