@@ -112,6 +112,9 @@ struct Size {
 Size SizeOf(const Tableau& t) {
   return {t.NrVglen(), t.NrKolommen()};
 }
+Size Larger(Size a, Size b) {
+  return {std::max(a.rows, b.rows), std::max(a.columns, b.columns)};
+}
 
 bool IsUnusedRow(Size size, int i) {
   return i < 1 || i > size.rows;
@@ -695,13 +698,18 @@ class RandomSessionTest : public ControlTest {
   void ChooseFromPopUp(QMenu&) {
     if (pending_.empty()) return;
     QAction& action = Item(pending_.c_str());
-    chosen_ = pending_;
+    const std::string item = pending_;
     pending_.clear();
-    if (!action.isEnabled()) {
-      chosen_.clear();
-      return;
+    if (!action.isEnabled()) return;
+    if (chosen_.empty()) {
+      chosen_ = item;
+      BeforeCommand();
+    } else {
+      // A command started while another runs: only the invariants of every state hold after
+      // both, and cells of the larger tableau may keep what they held.
+      nested_ = true;
+      used_ = Larger(used_, SizeOf(model()));
     }
-    BeforeCommand();
     action.trigger();
   }
 
@@ -862,12 +870,21 @@ class RandomSessionTest : public ControlTest {
   }
 
   // Automatic sweeping lets events run after each step: the learner's keys and the wheel move
-  // the window while the sweeps go on.
+  // the window, and a click on a menu button starts another command, while the sweeps go on.
   void MoveDuringTheStep() {
     const int moves = Pick(1, 3);
     Log("  then " + std::to_string(moves) + " moves during the step");
     QTimer::singleShot(0, &control(), [this, moves] {
       for (int m = 0; m < moves; ++m) {
+        if (Chance(20)) {
+          const MenuCommand& command = OneOf(kCommands);
+          Log(std::string("  meanwhile ") + command.item);
+          PrepareFileAnswer(command.item);
+          pending_ = command.item;
+          QTest::mouseClick(&control().Header().Button(command.button), Qt::LeftButton);
+          pending_.clear();
+          continue;
+        }
         if (Chance(70)) {
           if (QWidget* target = focus()) QTest::keyClick(target, OneOf(kMoveKeys));
           continue;
@@ -914,8 +931,7 @@ class RandomSessionTest : public ControlTest {
   }
 
   void CheckAfterAction() {
-    if (const std::string p = SentinelProblem(model(), SizeOf(beforeModel_)); !p.empty())
-      return Fault(p);
+    if (const std::string p = SentinelProblem(model(), used_); !p.empty()) return Fault(p);
     CheckNoWindowOpen();
     CheckStates();
     CheckPosition();
@@ -924,7 +940,7 @@ class RandomSessionTest : public ControlTest {
     ScanScreen(control(), "the control");
     if (chosen_.empty()) {
       CheckEntries();
-    } else {
+    } else if (!nested_) {
       CheckCommand();
     }
   }
@@ -1094,11 +1110,13 @@ class RandomSessionTest : public ControlTest {
   void RunSession() {
     for (action_ = 1; action_ <= actions_ && fault_.empty(); ++action_) {
       crossDragged_ = false;
+      nested_ = false;
       fileAccepted_ = false;
       chosen_.clear();
       damaged_.reset();
       before_ = CurrentPairs(model());
       beforeModel_ = model();
+      used_ = SizeOf(model());
       RunAction();
       // What the learner did while a command ran is taken when it has returned.
       QCoreApplication::processEvents();
@@ -1125,6 +1143,8 @@ class RandomSessionTest : public ControlTest {
   std::vector<std::pair<std::string, double>> before_;
   Tableau beforeModel_;
   bool crossDragged_ = false;
+  bool nested_ = false;
+  Size used_;  // the largest tableau of the action before its end
   bool fileAccepted_ = false;
   bool sweepCarriedOut_ = false;
 };
