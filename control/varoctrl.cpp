@@ -290,7 +290,7 @@ void Varoctrl::ProcessPendingEvents() {
 }
 
 void Varoctrl::PauseOneSecond() {
-  PauseOnSteadyClock(kStepPause);
+  PauseOnSteadyClock(stepPause_);
   DropPendingInput();
 }
 

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QPoint>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/engine_context.h"
+#include "engine/steady_pause.h"
 #include "engine/tableau_file.h"
 #include "view/header_strip.h"
 
@@ -53,6 +55,9 @@ class Varoctrl : public QWidget, public Face {
   // Tests put their own here.
   using MenuPopUp = std::function<void(QMenu& menu, QPoint at)>;
   void SetMenuPopUp(MenuPopUp popUp) { popUp_ = std::move(popUp); }
+
+  // The pause of automatic sweeping; a test that sweeps a great deal shortens it.
+  void SetStepPause(std::chrono::milliseconds pause) { stepPause_ = pause; }
 
   // The windows a host page may show.
   void ShowAboutBox();
@@ -115,6 +120,7 @@ class Varoctrl : public QWidget, public Face {
   GraphFrame* graph_ = nullptr;
   std::unique_ptr<ControlMenus> menus_;
   MenuPopUp popUp_;
+  std::chrono::milliseconds stepPause_ = kStepPause;
 };
 
 }  // namespace tablaris

@@ -3,7 +3,6 @@
 // graph following the tableau.
 #include <QClipboard>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <ostream>
 
@@ -12,6 +11,7 @@
 #include "graph/plot_picture.h"
 #include "tests/control/control_fixture.h"
 #include "tests/support/colour_printer.h"
+#include "tests/support/mouse_drag.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -73,24 +73,8 @@ class GraphTest : public ControlTest {
     return graph().Cross().geometry().center() - picture().contentsRect().topLeft();
   }
 
-  // Real mouse events on a widget that moves under the pointer: press at a pixel of the
-  // widget, the pointer moved by steps, release.
   void Drag(QWidget& widget, QPoint pressAt, QPoint by, Qt::MouseButton button = Qt::LeftButton) {
-    constexpr int kSteps = 4;
-    const QPoint start = widget.mapToGlobal(pressAt);
-    Send(widget, QEvent::MouseButtonPress, start, button, button);
-    QPoint global = start;
-    for (int step = 1; step <= kSteps; ++step) {
-      global = start + by * step / kSteps;
-      Send(widget, QEvent::MouseMove, global, Qt::NoButton, button);
-    }
-    Send(widget, QEvent::MouseButtonRelease, global, button, Qt::NoButton);
-  }
-  void Send(QWidget& widget, QEvent::Type type, QPoint global, Qt::MouseButton button,
-            Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(widget.mapFromGlobal(global)), QPointF(global), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
+    DragWidget(widget, pressAt, by, button);
   }
 
   // Column 1 swept with row 1, as the dialog starts, by its OK.

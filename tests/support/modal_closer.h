@@ -12,8 +12,8 @@
 
 namespace tablaris {
 
-// Handles every modal window as soon as it shows: the next of the planned steps, or else
-// OK. Keeps the name of every window and the text of every message.
+// Handles every modal window as soon as it shows: the next of the planned steps, or else the
+// standing answer, or else OK. Keeps the name of every window and the text of every message.
 class ModalCloser : public QObject {
  public:
   using Step = std::function<void(QDialog&)>;
@@ -24,6 +24,7 @@ class ModalCloser : public QObject {
   std::vector<std::string> windows;
   std::vector<std::string> messages;
   std::deque<Step> plan;
+  Step otherwise;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -34,7 +35,11 @@ class ModalCloser : public QObject {
         const auto* label = dialog->findChild<QLabel*>("lblMelding");
         messages.push_back(label ? label->text().toStdString() : std::string());
         if (plan.empty()) {
-          dialog->accept();
+          if (otherwise) {
+            otherwise(*dialog);
+          } else {
+            dialog->accept();
+          }
           return;
         }
         const Step step = std::move(plan.front());
