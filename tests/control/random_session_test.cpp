@@ -203,7 +203,7 @@ std::string SentinelProblem(Tableau& t, Size before) {
       if (IsUnusedRow(before, i) &&
           (t.intBasis[i] != kSentinelBasis || t.intBeginBasis[i] != kSentinelBasis))
         problem = "unused " + at + " was written";
-    } else if (t.intBasis[i] < 1 || t.intBasis[i] > t.NrKolommen()) {
+    } else if (t.intBasis[i] < 0 || t.intBasis[i] > t.NrKolommen()) {  // 0: no basis variable
       problem = "used " + at + " is " + std::to_string(t.intBasis[i]);
     }
   }
@@ -279,6 +279,7 @@ std::string EntryProblem(Tableau& t, const std::vector<std::pair<std::string, do
 std::string UnitColumnProblem(const Tableau& t) {
   for (int i = 1; i <= t.NrVglen(); ++i) {
     const int b = t.intBasis[i];
+    if (b == 0) continue;
     int rows = 0;
     for (int r = 1; r <= t.NrVglen(); ++r)
       rows += t.intBasis[r] == b ? 1 : 0;
@@ -297,6 +298,7 @@ std::string UnitColumnProblem(const Tableau& t) {
 // whatever normalising did to their own rows.
 bool BasisColumnsClear(const Tableau& t) {
   for (int i = 1; i <= t.NrVglen(); ++i) {
+    if (t.intBasis[i] == 0) continue;
     for (int r = 1; r <= t.NrVglen(); ++r) {
       if (r == i) continue;
       if (t.intBasis[r] == t.intBasis[i]) return false;
@@ -388,9 +390,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 // A damaged copy of a good file, and whether the reader reports it (a wrong title is passed
-// over in silence). Left out, as the reader's answer to them is being mended apart: basis
-// numbers outside the tableau (0 and 99 open today), counts that are not whole numbers (" 2.7 "
-// is reported as a file cut short at line 76) and texts with line feeds.
+// over in silence).
 struct Damage {
   std::vector<std::string> lines;
   bool reported = true;
@@ -398,12 +398,38 @@ struct Damage {
   std::string what;
 };
 
+// The lines of a file: the title and ten header lines, four for each F-row cell and the
+// objective value, then two for each row's basis.
+constexpr std::size_t kHeaderLines = 11;
+constexpr std::size_t kLinesPerCell = 4;
+constexpr std::size_t kLinesPerBasis = 2;
+
+int CountOn(const std::vector<std::string>& lines, std::size_t line) {
+  return std::stoi(lines[line]);
+}
+
+// The columns and rows of a good file, from its counts: decision, surplus, <=, >=, =.
+int ColumnsOf(const std::vector<std::string>& lines) {
+  return CountOn(lines, 2) + CountOn(lines, 3) + CountOn(lines, 4) + CountOn(lines, 5) +
+         CountOn(lines, 6);
+}
+int RowsOf(const std::vector<std::string>& lines) {
+  return CountOn(lines, 4) + CountOn(lines, 5) + CountOn(lines, 6);
+}
+
 Damage Damaged(std::vector<std::string> lines, std::mt19937& random) {
   const auto pick = [&random](int lowest, int highest) {
     return std::uniform_int_distribution<int>(lowest, highest)(random);
   };
+  const int columns = ColumnsOf(lines);
+  const std::size_t firstBasis =
+      kHeaderLines + kLinesPerCell * static_cast<std::size_t>(columns + 1);
+  const auto aBasisLine = [&] {
+    return firstBasis + kLinesPerBasis * static_cast<std::size_t>(pick(0, RowsOf(lines) - 1)) +
+           static_cast<std::size_t>(pick(0, 1));
+  };
   Damage damage;
-  switch (pick(0, 5)) {
+  switch (pick(0, 9)) {
     case 0:
       damage.what = "cut short";
       lines.resize(static_cast<std::size_t>(pick(1, static_cast<int>(lines.size()) - 1)));
@@ -424,6 +450,26 @@ Damage Damaged(std::vector<std::string> lines, std::mt19937& random) {
     case 4:
       damage.what = "a window position beyond the tableau";
       lines[static_cast<std::size_t>(pick(9, 10))] = pick(0, 1) ? " 99 " : "-5 ";
+      damage.mayOpen = true;
+      break;
+    case 5:
+      damage.what = "a count that is not a whole number";
+      lines[static_cast<std::size_t>(pick(2, 6))] = " 2.7 ";
+      break;
+    case 6: {
+      const int outside[] = {-5, columns + 1, 99, 32767};
+      damage.what = "a basis outside the tableau";
+      lines[aBasisLine()] = " " + std::to_string(outside[pick(0, 3)]) + " ";
+      break;
+    }
+    case 7:
+      damage.what = "a row without a basis variable";
+      lines[aBasisLine()] = " 0 ";
+      damage.mayOpen = true;
+      break;
+    case 8:
+      damage.what = "a text holding a line feed";
+      lines[kHeaderLines] += pick(0, 1) ? "\n" : "\r";  // strRij_F(1)
       damage.mayOpen = true;
       break;
     default:
