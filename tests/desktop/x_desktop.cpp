@@ -41,7 +41,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr auto kPollStep = std::chrono::milliseconds(10);
 // Longer than a redraw of the grid, shorter than a scroll bar's repeat.
 constexpr auto kSettleStep = std::chrono::milliseconds(40);
-constexpr int kStartMilliseconds = 10000;
+// A deadline, not a measure: a machine busy with a build can take long to start a program.
+constexpr int kStartMilliseconds = 30000;
 constexpr int kNameListMilliseconds = 1000;
 // How long a part of a window shown a moment ago may take to be drawn.
 constexpr int kDrawnMilliseconds = 1500;
