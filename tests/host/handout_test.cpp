@@ -244,13 +244,13 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::string> PdfLines(const QString& pdf, int page = 0) {
   QStringList arguments{"-layout"};
   if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-  const Outcome run = RunProgram("pdftotext", arguments << pdf << "-");
+  const Outcome run = RunProcess("pdftotext", arguments << pdf << "-");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   return Lines(run.out);
 }
 
 std::string PdfInfo(const QString& pdf, const std::string& field) {
-  const Outcome run = RunProgram("pdfinfo", {pdf});
+  const Outcome run = RunProcess("pdfinfo", {pdf});
   for (const std::string& line : Lines(run.out)) {
     if (line.rfind(field + ":", 0) == 0) return line.substr(field.size() + 2);
   }
@@ -270,7 +270,7 @@ bool IsA4Landscape(const QString& pdf) {
 
 // The largest right and lower edge of any word on any page, in points.
 QPointF FarthestWordEdge(const QString& pdf) {
-  const Outcome run = RunProgram("pdftotext", {"-bbox", pdf, "-"});
+  const Outcome run = RunProcess("pdftotext", {"-bbox", pdf, "-"});
   QPointF farthest;
   const QRegularExpression word(R"re(xMax="([0-9.]+)" yMax="([0-9.]+)")re");
   for (auto match = word.globalMatch(QString::fromStdString(run.out)); match.hasNext();) {
@@ -461,13 +461,14 @@ TEST(Handout, LatexOfTheWorkedExampleBuildsWithPdflatexAndReadsTheSame) {
   const Outcome run = Varo({"--uitwerking", tex, EXAMPLES_DIR "/werkvoorbeeld.tbl"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(QFileInfo::exists(dir.filePath("uitwerking-grafiek.png")));
-  const Outcome latex = RunProgram(
-      "pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "uitwerking.tex"}, dir.path());
+  const Outcome latex =
+      RunProcess("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "uitwerking.tex"},
+                 QProcessEnvironment::systemEnvironment(), dir.path());
   ASSERT_EQ(latex.exitCode, 0) << latex.out;
   const QString pdf = dir.filePath("uitwerking.pdf");
   EXPECT_TRUE(IsA4Landscape(pdf)) << PdfInfo(pdf, "Page size");
   ExpectInOrder(PdfLines(pdf), kWorkedExampleText);
-  const Outcome images = RunProgram("pdfimages", {"-list", pdf});
+  const Outcome images = RunProcess("pdfimages", {"-list", pdf});
   EXPECT_EQ(Lines(images.out).size(), 3u) << "the graph, under the list's two header lines\n"
                                           << images.out;
 }
@@ -546,8 +547,9 @@ TEST(Handout, AWideTableauIsSplitIntoGroupsEachWholeOnOnePage) {
   }
   EXPECT_EQ(groups, static_cast<int>(3 * trail.size()));
 
-  const Outcome latex = RunProgram(
-      "pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "breed.tex"}, dir.path());
+  const Outcome latex =
+      RunProcess("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "breed.tex"},
+                 QProcessEnvironment::systemEnvironment(), dir.path());
   ASSERT_EQ(latex.exitCode, 0) << latex.out;
   EXPECT_TRUE(IsA4Landscape(dir.filePath("breed.pdf")));
   QFile tex(dir.filePath("breed.tex"));
