@@ -148,6 +148,18 @@ bool SavePng(const QString& path, const QImage& image) {
   return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
+// The graph's file beside the document: its name of letters, digits, - and _ only, since
+// \includegraphics reads a blank, a second dot or a sign LaTeX knows as something else.
+QString GraphName(const QFileInfo& tex) {
+  QString name = tex.completeBaseName();
+  for (QChar& c : name) {
+    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                       (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+    if (!plain) c = u'-';
+  }
+  return name + kGraphSuffix;
+}
+
 }  // namespace
 
 std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage& graph,
@@ -155,7 +167,7 @@ std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage&
   const QFileInfo tex(path);
   QString graphName;
   if (handout.graph && !graph.isNull()) {
-    graphName = tex.completeBaseName() + kGraphSuffix;
+    graphName = GraphName(tex);
     const QString graphPath = tex.dir().filePath(graphName);
     if (!SavePng(graphPath, graph)) return UnwritableFile(graphPath);
   }

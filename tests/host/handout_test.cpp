@@ -455,22 +455,32 @@ TEST(Handout, PdfOfTheWorkedExampleIsLandscapeA4WithEveryText) {
   EXPECT_EQ(PdfLines(pdf, 2).front(), "Grafische oplossing");
 }
 
+// A teacher's own name for the file may hold blanks and dots, which \includegraphics misreads.
 TEST(Handout, LatexOfTheWorkedExampleBuildsWithPdflatexAndReadsTheSame) {
-  QTemporaryDir dir;
-  const QString tex = dir.filePath("uitwerking.tex");
-  const Outcome run = Varo({"--uitwerking", tex, EXAMPLES_DIR "/werkvoorbeeld.tbl"});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  ASSERT_TRUE(QFileInfo::exists(dir.filePath("uitwerking-grafiek.png")));
-  const Outcome latex =
-      RunProcess("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", "uitwerking.tex"},
-                 QProcessEnvironment::systemEnvironment(), dir.path());
-  ASSERT_EQ(latex.exitCode, 0) << latex.out;
-  const QString pdf = dir.filePath("uitwerking.pdf");
-  EXPECT_TRUE(IsA4Landscape(pdf)) << PdfInfo(pdf, "Page size");
-  ExpectInOrder(PdfLines(pdf), kWorkedExampleText);
-  const Outcome images = RunProcess("pdfimages", {"-list", pdf});
-  EXPECT_EQ(Lines(images.out).size(), 3u) << "the graph, under the list's two header lines\n"
-                                          << images.out;
+  const struct {
+    const char* base;
+    const char* graph;
+  } names[] = {{"uitwerking", "uitwerking-grafiek.png"},
+               {"les 1.antwoord", "les-1-antwoord-grafiek.png"}};
+  for (const auto& name : names) {
+    SCOPED_TRACE(name.base);
+    QTemporaryDir dir;
+    const QString base = QString::fromUtf8(name.base);
+    const Outcome run =
+        Varo({"--uitwerking", dir.filePath(base + ".tex"), EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(name.graph)));
+    const Outcome latex =
+        RunProcess("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", base + ".tex"},
+                   QProcessEnvironment::systemEnvironment(), dir.path());
+    ASSERT_EQ(latex.exitCode, 0) << latex.out;
+    const QString pdf = dir.filePath(base + ".pdf");
+    EXPECT_TRUE(IsA4Landscape(pdf)) << PdfInfo(pdf, "Page size");
+    ExpectInOrder(PdfLines(pdf), kWorkedExampleText);
+    const Outcome images = RunProcess("pdfimages", {"-list", pdf});
+    EXPECT_EQ(Lines(images.out).size(), 3u) << "the graph, under the list's two header lines\n"
+                                            << images.out;
+  }
 }
 
 TEST(Handout, APageWhoseProblemHasNoFeasiblePointEndsInAModelError) {
