@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -114,6 +116,70 @@ inline bool operator!=(const CellText& a, const char* b) {
 }
 inline std::ostream& operator<<(std::ostream& out, const CellText& text) {
   return out << text.str();
+}
+
+// A row of cell texts that takes a decimal rebuild of many cells at once: it keeps their values
+// in one block beside the cells, and a cell takes its value when it is first reached, so the
+// rebuild of a row at every sweep writes that block and not a field of every cell.
+template <std::size_t N>
+class CellTextRow {
+ public:
+  using value_type = CellText;
+  using iterator = CellText*;
+  using const_iterator = const CellText*;
+
+  CellText& operator[](std::size_t j) {
+    Settle(j);
+    return cells_[j];
+  }
+  const CellText& operator[](std::size_t j) const {
+    Settle(j);
+    return cells_[j];
+  }
+  iterator begin() {
+    SettleAll();
+    return cells_.data();
+  }
+  iterator end() { return begin() + N; }
+  const_iterator begin() const {
+    SettleAll();
+    return cells_.data();
+  }
+  const_iterator end() const { return begin() + N; }
+  static constexpr std::size_t size() { return N; }
+
+  // The decimal texts of values[1..count], each written when it is read.
+  void DeferDecimals(const std::array<double, N>& values, int count) {
+    std::copy(values.begin() + 1, values.begin() + 1 + count, pending_.begin() + 1);
+    pendingCells_ |= (Cells{2} << count) - 2;
+  }
+
+ private:
+  using Cells = std::uint32_t;  // bit j for cell j
+  static_assert(N <= 32, "a cell is a bit of Cells");
+
+  void Settle(std::size_t j) const {
+    const Cells bit = Cells{1} << j;
+    if (!(pendingCells_ & bit)) return;
+    cells_[j].DeferDecimal(pending_[j]);
+    pendingCells_ &= ~bit;
+  }
+  void SettleAll() const {
+    for (Cells pending = pendingCells_; pending != 0; pending &= pending - 1)
+      Settle(static_cast<std::size_t>(__builtin_ctz(pending)));
+  }
+
+  mutable std::array<CellText, N> cells_{};
+  std::array<double, N> pending_{};
+  mutable Cells pendingCells_ = 0;
+};
+
+template <std::size_t N>
+bool operator==(const CellTextRow<N>& a, const CellTextRow<N>& b) {
+  for (std::size_t j = 0; j < N; ++j) {
+    if (!(a[j] == b[j])) return false;
+  }
+  return true;
 }
 
 void RebuildFractionText(Bool16 blnBreuken, double& value, CellText& text);

@@ -30,14 +30,23 @@ class CycleGuard {
  private:
   // The basic columns in ascending order, unused places 0.
   using BasisKey = std::array<std::int16_t, kMaxRows>;
+  // A basis of distinct columns from 0 to 63, the usual one, as the set of its columns: it
+  // equals another such basis exactly when their sorted columns are equal, and never equals a
+  // basis that is not of that kind.
+  using BasisSet = std::uint64_t;
   static BasisKey KeyOf(const Tableau& tableau);
-  // Records the key; false when it was seen before.
-  bool Insert(const BasisKey& key);
+  // Whether the basis is of that kind, its columns then added to set.
+  static bool SetOf(const Tableau& tableau, BasisSet& set);
+  // Records the basis; false when it was seen before.
+  bool Insert(const Tableau& tableau);
+  template <typename Key>
+  static bool Insert(std::vector<Key>& seen, const Key& key);
 
   PivotRule rule_ = PivotRule::kDantzig;
-  // Sorted, so a look-up is a binary search; room for a run of typical length is made at
-  // once, so a sweep allocates nothing.
-  std::vector<BasisKey> seen_;
+  // Sorted, so a look-up is a binary search; room for a run of typical length of the usual
+  // bases is made at once, so a sweep allocates nothing.
+  std::vector<BasisSet> seenSets_;
+  std::vector<BasisKey> seenKeys_;
   int steps_ = 0;
 };
 

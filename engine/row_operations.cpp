@@ -15,8 +15,7 @@ bool IsNonZero(double v) {
 
 void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int columns) {
   if (mode == kFalse) {
-    for (int j = 1; j <= columns; ++j)
-      texts[j].DeferDecimal(values[j]);
+    texts.DeferDecimals(values, columns);
     return;
   }
   for (int j = 1; j <= columns; ++j)

@@ -17,7 +17,7 @@ constexpr int kMaxColumns = 30;
 
 using RowTexts = std::array<CellText, kMaxRows + 1>;
 using RowValues = std::array<double, kMaxRows + 1>;
-using ColumnTexts = std::array<CellText, kMaxColumns + 1>;
+using ColumnTexts = CellTextRow<kMaxColumns + 1>;
 using ColumnValues = std::array<double, kMaxColumns + 1>;
 using MatrixTexts = std::array<ColumnTexts, kMaxRows + 1>;
 using MatrixValues = std::array<ColumnValues, kMaxRows + 1>;
