@@ -83,11 +83,11 @@ std::string CellText(const HandoutCell& cell) {
 std::string Table(const HandoutTable& table) {
   if (table.rows.empty()) return "";
   const std::size_t columns = table.rows.front().size();
-  std::string spec = "|";
+  std::string alignment = "|";
   for (std::size_t c = 0; c < columns; ++c) {
-    spec += c < static_cast<std::size_t>(HandoutTable::kLabelColumns) ? "c|" : "r|";
+    alignment += c < static_cast<std::size_t>(HandoutTable::kLabelColumns) ? "c|" : "r|";
   }
-  std::string tex = "\\tableau{\\begin{tabular}{" + spec + "}\\hline\n";
+  std::string tex = "\\tableau{\\begin{tabular}{" + alignment + "}\\hline\n";
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (std::size_t c = 0; c < columns && c < table.rows[r].size(); ++c) {
       tex += (c > 0 ? " & " : "") + CellText(table.rows[r][c]);
