@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -60,34 +61,36 @@ struct Fraction {
 // No limit on the denominator of a best approximation.
 constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
 
-// Beyond this every double is whole.
-constexpr double kAllWholeFrom = 4503599627370496.0;  // 2^52
-
-// floor(q): for 0 <= q < 2^52, the case of every step count, the conversion truncates, which
-// is the floor in fewer steps; anything else is left to floor, so no conversion can overflow.
-double FloorOfNonNegative(double q) {
-  if (q >= 0 && q < kAllWholeFrom) return static_cast<double>(static_cast<std::int64_t>(q));
-  return std::floor(q);
-}
+// Each step of the search waits on a floor: one instruction from SSE4.1 on, several before
+// it. The program keeps the baseline instruction set, and the loader picks the form.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define TABLARIS_WITH_SSE41_CLONE __attribute__((target_clones("sse4.1", "default")))
+#endif
+#endif
+#ifndef TABLARIS_WITH_SSE41_CLONE
+#define TABLARIS_WITH_SSE41_CLONE
+#endif
 
 // Best approximation of 0 < f < 1 between two bracketing fractions, lower p1/q1 and upper
 // p2/q2, to within q·eps. Each step moves a bracket towards f by a count k >= 0 (both stay on
 // their side, or the search ends), so the denominators never shrink: once both reach
 // denominatorLimit, so does the answer, and the search gives up with nullopt.
-std::optional<Fraction> BestFraction(double f, double eps, double denominatorLimit) {
+TABLARIS_WITH_SSE41_CLONE std::optional<Fraction> BestFraction(double f, double eps,
+                                                               double denominatorLimit) {
   Fraction lower{0, 1};
   Fraction upper{1, 1};
   for (int pass = 0; pass < kMaxApproximationPasses; ++pass) {
     if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
     // Both brackets are strictly on their side here, so each step count's quotient is positive.
-    double k = FloorOfNonNegative(((lower.denominator * f - lower.numerator) * kStepFactor) /
-                                  (upper.numerator - upper.denominator * f));
+    double k = std::floor(((lower.denominator * f - lower.numerator) * kStepFactor) /
+                          (upper.numerator - upper.denominator * f));
     if (!std::isfinite(k)) break;
     lower = {lower.numerator + k * upper.numerator, lower.denominator + k * upper.denominator};
     if (lower.denominator * eps >= lower.denominator * f - lower.numerator) return lower;
 
-    k = FloorOfNonNegative(((upper.denominator * f - upper.numerator) * kStepFactor) /
-                           (lower.numerator - lower.denominator * f));
+    k = std::floor(((upper.denominator * f - upper.numerator) * kStepFactor) /
+                   (lower.numerator - lower.denominator * f));
     if (!std::isfinite(k)) break;
     upper = {upper.numerator + k * lower.numerator, upper.denominator + k * lower.denominator};
     if (upper.denominator * eps >= upper.numerator - upper.denominator * f) return upper;
@@ -129,7 +132,53 @@ struct FractionForm {
   double denominator = 1;
 };
 
-FractionForm FractionFormOf(double x0, double denominatorLimit = kAnyDenominator) {
+// A value shows as a multiple of pi only when the text of its multiplier is short. Such a
+// multiplier below 10 (any other is searched to a denominator below 1, so not at all) has a
+// fractional part within the search's tolerance, below 1E-12 there, of a fraction whose digits
+// take at most four places: p/q with p below 10 and q below 1000, or both below 100 (0/1 and
+// 1/1 included). The map marks the cells of width 2^-20 that hold such a fraction, and their
+// neighbours; a multiplier whose fractional part lies outside them, as most do, needs no search.
+class ShortFractionMap {
+ public:
+  ShortFractionMap() {
+    for (int q = 1; q < 1000; ++q) {
+      const int largest = std::min(q, q < 100 ? 99 : 9);
+      for (int p = 0; p <= largest; ++p)
+        MarkAround(static_cast<double>(p) / q);
+    }
+  }
+
+  // Whether fraction, in [0, 1), may be within the tolerance of a short fraction.
+  bool MayBeNear(double fraction) const { return marked_[CellOf(fraction)]; }
+
+ private:
+  static constexpr int kCellBits = 20;
+  static constexpr std::size_t kCells = std::size_t{1} << kCellBits;
+
+  static std::size_t CellOf(double fraction) {
+    const double cell = std::floor(fraction * static_cast<double>(kCells));
+    return std::min(static_cast<std::size_t>(std::max(cell, 0.0)), kCells - 1);
+  }
+  void MarkAround(double fraction) {
+    const std::size_t cell = CellOf(fraction);
+    marked_[cell] = true;
+    if (cell > 0) marked_[cell - 1] = true;
+    if (cell + 1 < kCells) marked_[cell + 1] = true;
+  }
+
+  std::bitset<kCells> marked_;
+};
+
+const ShortFractionMap& ShortFractions() {
+  static const ShortFractionMap map;
+  return map;
+}
+
+// multiplierOfPi: x0 is the multiplier of a multiple of pi, searched up to its limit, whose
+// form only matters when its text is short; another is given as kLong without a search.
+TABLARIS_WITH_SSE41_CLONE FractionForm FractionFormOf(double x0,
+                                                      double denominatorLimit = kAnyDenominator,
+                                                      bool multiplierOfPi = false) {
   FractionForm form;
   if (!std::isfinite(x0)) return form;
   form.negative = x0 < 0;
@@ -147,6 +196,10 @@ FractionForm FractionFormOf(double x0, double denominatorLimit = kAnyDenominator
   }
   const double x = std::fabs(x0);
   form.whole = std::floor(x);
+  if (multiplierOfPi && !ShortFractions().MayBeNear(x - form.whole)) {
+    form.kind = FractionForm::Kind::kLong;
+    return form;
+  }
   const std::optional<Fraction> best = BestFraction(x - form.whole, eps, denominatorLimit);
   if (!best) {
     form.kind = FractionForm::Kind::kLong;
@@ -206,14 +259,16 @@ constexpr std::array<std::uint64_t, 20> PowersOfTen() {
   return powers;
 }
 
-// The number of decimal digits of a whole number, by comparison rather than division.
+// The number of decimal digits of a whole number, without a loop whose end the processor
+// would have to guess: from the bit length (1233 / 4096 is log10(2) to four places) follows
+// the count or one less, and one comparison settles it. v | 1 has the digits of v and is
+// never 0.
 std::size_t DigitCount(double n) {
   static constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOfTen();
-  const auto v = static_cast<std::uint64_t>(std::fabs(n));
-  std::size_t count = 1;
-  while (count < kPowersOfTen.size() && v >= kPowersOfTen[count])
-    ++count;
-  return count;
+  const std::uint64_t v = static_cast<std::uint64_t>(std::fabs(n)) | 1;
+  const auto bits = static_cast<std::size_t>(64 - __builtin_clzll(v));
+  const std::size_t fewer = (bits * 1233) >> 12;
+  return fewer + (v >= kPowersOfTen[fewer] ? 1 : 0);
 }
 
 // Whether a plain form's text starts with "-" rather than a blank.
@@ -273,8 +328,14 @@ double PiDenominatorLimitOf(double y) {
   return whole < 10 && y > 0 ? 10 : 1;
 }
 
+// The form of the multiplier y of pi, as far as it decides whether the value shows as a
+// multiple of pi.
+FractionForm MultiplierFormOf(double y) {
+  return FractionFormOf(y, PiDenominatorLimitOf(y), true);
+}
+
 // Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
-// short and not zero. The multiplier's form is searched up to PiDenominatorLimitOf.
+// short and not zero. The multiplier's form is MultiplierFormOf.
 bool IsPiMultiple(const FractionForm& multiplier, double y) {
   if (multiplier.kind == FractionForm::Kind::kScientific) return false;
   if (multiplier.kind == FractionForm::Kind::kLong) return false;
@@ -327,7 +388,7 @@ double NonPlainValue(const FractionForm& form, const std::string& text, double x
 // The fraction-mode text of a finite value, and the value it leaves.
 void ShowFraction(double& dblX, TextBuffer& text) {
   const double y = dblX / kPi;
-  const FractionForm multiplier = FractionFormOf(y, PiDenominatorLimitOf(y));
+  const FractionForm multiplier = MultiplierFormOf(y);
   if (IsPiMultiple(multiplier, y)) {
     text.Set(PiMultipleText(FractionText(multiplier, y), y));
     return;

@@ -259,6 +259,39 @@ TEST(NumberText, FractionModeIsTheFractionTextReadBack) {
   }
 }
 
+// Every multiplier short enough for a multiple of pi ("7/9", "12/35", "1/999", "-3/80",
+// "4+5/7"), exactly and moved to just inside and just outside the tolerance of the fraction
+// search: the value shows as a multiple of pi exactly when its multiplier's fraction text is
+// short.
+TEST(NumberText, EveryShortMultiplierOfPiShowsAsAMultipleOfPi) {
+  std::vector<double> multipliers;
+  for (int q = 2; q < 1000; ++q) {
+    for (int p = 1; p < q && p < (q < 100 ? 100 : 10); ++p) {
+      const double fraction = static_cast<double>(p) / q;
+      multipliers.push_back(fraction);
+      multipliers.push_back(-fraction);
+      for (int whole = 1; q < 10 && whole < 10; ++whole)
+        multipliers.push_back(whole + fraction);
+    }
+  }
+  int piForms = 0;
+  int otherForms = 0;
+  for (double multiplier : multipliers) {
+    for (double scale : {1.0, 1 + 5e-14, 1 - 5e-14, 1 + 3e-13, 1 - 3e-13}) {
+      const double x = multiplier * scale * kPi;
+      const std::string text = FormatFraction(x / kPi);
+      const bool pi = text != " 0" && Trimmed(text).size() < 6;
+      const std::string shown = Shown(kTrue, x);
+      const bool shownAsPi = shown.size() > 2 && shown.compare(shown.size() - 2, 2, "pi") == 0;
+      EXPECT_EQ(shownAsPi, pi) << Bits(x) << " shows as " << shown;
+      ++(pi ? piForms : otherForms);
+    }
+  }
+  // Both sides of the tolerance are met, many times over.
+  EXPECT_GT(piForms, 10000);
+  EXPECT_GT(otherForms, 10000);
+}
+
 TEST(NumberText, ForgottenTextsAreTheSame) {
   for (double start : {1.0 / 3, -2.5, kPi / 2, 1e-9, 123456789.0}) {
     for (Bool16 mode : {kFalse, kTrue}) {
