@@ -3,8 +3,9 @@
 // decision variables), in decimals and in fractions. On each LP the two are first checked to
 // give the same optimum; then they run interleaved, the engine with the copy of the starting
 // tableau and the reading of the texts a window shows, GLPK with building the problem. Each
-// line gives the medians and their ratio. Run by hand:
-// build/bench/engine_bench [samples] [decimals|fractions].
+// line gives the medians and their ratio. Then strSoortGetal in both modes on the values the
+// tableaux of the largest fraction-mode solution hold. Run by hand:
+// build/bench/engine_bench [samples] [decimals|fractions|texts].
 
 #include <glpk.h>
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "engine/problem_setup.h"
 #include "engine/silent_face.h"
 #include "engine/tableau.h"
+#include "engine/worked_solution.h"
 #include "numbers/general_number_text.h"
 #include "numbers/number_text.h"
 
@@ -249,6 +252,56 @@ void Compare(const Lp& lp, bool fractions, int samples) {
   if (used == 0) std::abort();  // the results are used
 }
 
+// Every distinct value that a cell, right-hand side, F row or objective value of the worked
+// solution's tableaux holds: the kind of values strSoortGetal meets in fraction mode.
+std::vector<double> SolutionValues(const Lp& lp) {
+  std::set<double> distinct;
+  for (const TrailTableau& step : WorkedSolution(StartingTableau(lp, true))) {
+    const Tableau& t = step.model;
+    distinct.insert(t.dblFRL);
+    for (int j = 1; j <= t.UsedColumns(); ++j)
+      distinct.insert(t.dblRij_F[j]);
+    for (int i = 1; i <= t.UsedRows(); ++i) {
+      distinct.insert(t.dblRL[i]);
+      for (int j = 1; j <= t.UsedColumns(); ++j)
+        distinct.insert(t.dblTableau[i][j]);
+    }
+  }
+  return {distinct.begin(), distinct.end()};
+}
+
+// Nanoseconds per strSoortGetal call over the values, none of them remembered from before.
+double NanosecondsPerText(Bool16 mode, const std::vector<double>& values, std::size_t& used) {
+  ForgetShownTexts();
+  std::string text;
+  const double us = MicrosecondsPerRun(1, [&] {
+    for (double v : values) {
+      double x = v;
+      strSoortGetal(mode, x, text);
+      used += text.size() + (x == v);
+    }
+  });
+  return 1000 * us / static_cast<double>(values.size());
+}
+
+void CompareTextModes(int samples) {
+  const Lp lp = MakeLp(Kind::kBigM, kMaxRows);
+  const std::vector<double> values = SolutionValues(lp);
+  std::size_t used = 0;
+  std::vector<double> decimal, fraction;
+  for (int s = 0; s < samples; ++s) {
+    decimal.push_back(NanosecondsPerText(kFalse, values, used));
+    fraction.push_back(NanosecondsPerText(kTrue, values, used));
+  }
+  const double d = Median(decimal);
+  const double f = Median(fraction);
+  std::printf(
+      "strSoortGetal on the %zu values of the Big-M %d x %d fraction solution: decimal "
+      "%.1f ns, fraction %.1f ns  %8.2fx\n",
+      values.size(), lp.rows, StartingTableau(lp, true).NrKolommen(), d, f, f / d);
+  if (used == 0) std::abort();  // the results are used
+}
+
 }  // namespace
 }  // namespace tablaris
 
@@ -264,5 +317,6 @@ int main(int argc, char** argv) {
         Compare(MakeLp(kind, rows), fractions, samples);
     }
   }
+  if (only.empty() || only == "texts") CompareTextModes(samples);
   return 0;
 }
