@@ -63,7 +63,7 @@ constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
 
 // Each step of the search waits on a floor: one instruction from SSE4.1 on, several before
 // it. The program keeps the baseline instruction set, and the loader picks the form.
-#if defined(__x86_64__) && defined(__has_attribute)
+#if !defined(TABLARIS_BASELINE_INSTRUCTIONS) && defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define TABLARIS_WITH_SSE41_CLONE __attribute__((target_clones("sse4.1", "default")))
 #endif
