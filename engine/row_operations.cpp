@@ -34,6 +34,17 @@ void AddMultipleOfRow(Tableau& t, int i, int r, double f) {
   RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
 }
 
+// Forgets the kept scan of every column in which row has a non-zero entry, or of every column:
+// adding a multiple of a zero, or dividing a zero, leaves an entry's kind as it was.
+void ForgetScansTouching(RebuiltTexts& rebuilt, const double* row, bool every) {
+  RebuiltTexts::Columns touched = 0;
+  for (RebuiltTexts::Columns kept = rebuilt.ScannedColumns(); kept != 0; kept &= kept - 1) {
+    const int j = __builtin_ctz(kept);
+    if (every || row[j] != 0) touched |= RebuiltTexts::Columns{1} << j;
+  }
+  rebuilt.ForgetScans(touched);
+}
+
 // Clears column k from the F row and every other row with pivot row r and makes k basic there.
 void SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
   const double p = t.dblTableau[r][k];
@@ -49,6 +60,8 @@ void SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
   t.dblFRL += fRow * t.dblRL[r];
   RebuildText(mode, t.dblFRL, t.strFRL);
 
+  bool added = false;
+  bool finite = true;  // an infinite multiple of a zero is not zero
   for (int i = 1; i <= rows; ++i) {
     if (i == r) continue;
     const double f = -t.dblTableau[i][k] / p;
@@ -56,8 +69,26 @@ void SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
     AddMultipleOfRow(t, i, r, f);
     rebuilt.SetRow(i);
     rebuilt.SetRightHandSide(i);
+    added = true;
+    finite = finite && std::isfinite(f);
   }
+  if (added) ForgetScansTouching(rebuilt, pivotRow, !finite);
   t.intBasis[r] = static_cast<std::int16_t>(k);
+}
+
+RebuiltTexts::ColumnScan ScanColumn(const Tableau& t, int k) {
+  using Rows = RebuiltTexts::Rows;
+  RebuiltTexts::ColumnScan scan;
+  for (int i = 1; i <= t.UsedRows(); ++i) {
+    const double v = t.dblTableau[i][k];
+    // After a sweep a basis column is mostly exact zeros, and a basis row holds exactly 1 in
+    // its column, and x / 1 is x.
+    if (v == 0 || !IsNonZero(v)) continue;
+    const Rows bit = Rows{1} << i;
+    scan.nonZero |= bit;
+    if (v != 1) scan.notOne |= bit;
+  }
+  return scan;
 }
 
 // Divides every row with a non-zero entry in column k by that entry and rebuilds the texts
@@ -70,18 +101,16 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
   // First the rows with anything to do, from column k alone: most have nothing.
   Rows divided = 0;
   Rows rowTexts = 0;
-  const Rows rowsDone = rebuilt.RowsDone();
-  if (t.HasColumn(k)) {
-    for (int i = 1; i <= rows; ++i) {
-      const double v = t.dblTableau[i][k];
-      // After a sweep a basis column is mostly exact zeros, and a basis row holds exactly 1 in
-      // its column, and x / 1 is x.
-      if (v == 0 || !IsNonZero(v)) continue;
-      const Rows bit = Rows{1} << i;
-      if (v != 1) divided |= bit;
-      if (!(rowsDone & bit)) rowTexts |= bit;
-    }
+  const bool inside = t.HasColumn(k);
+  RebuiltTexts::ColumnScan scan;
+  if (inside) {
+    const RebuiltTexts::ColumnScan* kept = rebuilt.Scan(k);
+    scan = kept ? *kept : ScanColumn(t, k);
+    divided = scan.notOne;
+    rowTexts = scan.nonZero & ~rebuilt.RowsDone();
   }
+  // A finite x / x is exactly 1, so a column divided by finite entries only is known again.
+  bool known = inside;
   const Rows usedRows = (Rows{2} << rows) - 2;
   const Rows rightHandSides = divided | (usedRows & ~rebuilt.RightHandSidesDone());
   rowTexts |= divided;
@@ -91,6 +120,8 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
     if (divided & bit) {
       const double v = t.dblTableau[i][k];
       double* row = t.dblTableau[i].data();
+      ForgetScansTouching(rebuilt, row, false);
+      known = known && std::isfinite(v);
       for (int j = 1; j <= columns; ++j)
         row[j] /= v;
       t.dblRL[i] /= v;
@@ -104,6 +135,7 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
       rebuilt.SetRightHandSide(i);
     }
   }
+  if (known) rebuilt.KeepScan(k, {scan.nonZero, 0});
   if (!rebuilt.FRow()) {
     RebuildColumns(mode, t.dblRij_F, t.strRij_F, columns);
     rebuilt.SetFRow();
