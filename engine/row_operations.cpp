@@ -22,15 +22,29 @@ void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int c
     RebuildFractionText(mode, values[j], texts[j]);
 }
 
+// values[j] = next(values[j], j) over the columns, texts rebuilt. In decimal mode each value
+// goes to the texts' pending block as it is computed, so the row is gone over once.
+template <typename Next>
+void ComputeColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int columns, Next next) {
+  double* v = values.data();
+  if (mode == kFalse) {
+    texts.DeferComputedDecimals(columns, [&](double* shown) {
+      for (int j = 1; j <= columns; ++j)
+        shown[j] = v[j] = next(v[j], j);
+    });
+    return;
+  }
+  for (int j = 1; j <= columns; ++j)
+    v[j] = next(v[j], j);
+  RebuildColumns(mode, values, texts, columns);
+}
+
 // row(i) += f * row(r) over the columns and the right-hand side, texts rebuilt.
 void AddMultipleOfRow(Tableau& t, int i, int r, double f) {
-  const int columns = t.UsedColumns();
-  double* to = t.dblTableau[i].data();
   const double* from = t.dblTableau[r].data();
-  for (int j = 1; j <= columns; ++j)
-    to[j] += f * from[j];
+  ComputeColumns(t.blnBreuken, t.dblTableau[i], t.strTableau[i], t.UsedColumns(),
+                 [f, from](double x, int j) { return x + f * from[j]; });
   t.dblRL[i] += f * t.dblRL[r];
-  RebuildColumns(t.blnBreuken, t.dblTableau[i], t.strTableau[i], columns);
   RebuildText(t.blnBreuken, t.dblRL[i], t.strRL[i]);
 }
 
@@ -53,9 +67,8 @@ void SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
   const int rows = t.UsedRows();
   const Bool16 mode = t.blnBreuken;
   const double* pivotRow = t.dblTableau[r].data();
-  for (int j = 1; j <= columns; ++j)
-    t.dblRij_F[j] += fRow * pivotRow[j];
-  RebuildColumns(mode, t.dblRij_F, t.strRij_F, columns);
+  ComputeColumns(mode, t.dblRij_F, t.strRij_F, columns,
+                 [fRow, pivotRow](double x, int j) { return x + fRow * pivotRow[j]; });
   rebuilt.SetFRow();
   t.dblFRL += fRow * t.dblRL[r];
   RebuildText(mode, t.dblFRL, t.strFRL);
@@ -122,11 +135,11 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
       double* row = t.dblTableau[i].data();
       ForgetScansTouching(rebuilt, row, false);
       known = known && std::isfinite(v);
-      for (int j = 1; j <= columns; ++j)
-        row[j] /= v;
+      ComputeColumns(mode, t.dblTableau[i], t.strTableau[i], columns,
+                     [v](double x, int) { return x / v; });
       t.dblRL[i] /= v;
-    }
-    if (rowTexts & bit) {
+      rebuilt.SetRow(i);
+    } else if (rowTexts & bit) {
       RebuildColumns(mode, t.dblTableau[i], t.strTableau[i], columns);
       rebuilt.SetRow(i);
     }
