@@ -104,9 +104,8 @@ RebuiltTexts::ColumnScan ScanColumn(const Tableau& t, int k) {
   return scan;
 }
 
-// Divides every row with a non-zero entry in column k by that entry and rebuilds the texts
-// of those rows, every right-hand side and the F row.
-void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
+// NormalizeValues where there may be something to do.
+void NormalizeRows(Tableau& t, int k, RebuiltTexts& rebuilt) {
   const int columns = t.UsedColumns();
   const int rows = t.UsedRows();
   const Bool16 mode = t.blnBreuken;
@@ -153,6 +152,23 @@ void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
     RebuildColumns(mode, t.dblRij_F, t.strRij_F, columns);
     rebuilt.SetFRow();
   }
+}
+
+// Divides every row with a non-zero entry in column k by that entry and rebuilds the texts
+// of those rows, every right-hand side and the F row.
+void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
+  using Rows = RebuiltTexts::Rows;
+  // Within a series mostly a column kept as it was, with no row to divide and every text it
+  // could need rebuilt already.
+  if (t.HasColumn(k)) {
+    const RebuiltTexts::ColumnScan* kept = rebuilt.Scan(k);
+    const Rows usedRows = (Rows{2} << t.UsedRows()) - 2;
+    if (kept && kept->notOne == 0 && !(kept->nonZero & ~rebuilt.RowsDone()) &&
+        !(usedRows & ~rebuilt.RightHandSidesDone()) && rebuilt.FRow()) {
+      return;
+    }
+  }
+  NormalizeRows(t, k, rebuilt);
 }
 
 // The screen's part of a normalisation: redraw and leave fill-in mode.
