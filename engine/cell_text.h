@@ -153,6 +153,13 @@ class CellTextRow {
     std::copy(values.begin() + 1, values.begin() + 1 + count, pending_.begin() + 1);
     pendingCells_ |= (Cells{2} << count) - 2;
   }
+  // The same for values being computed: write(shown) stores each value of 1..count at shown[j]
+  // as well, so a row's rebuild needs no second pass over it.
+  template <typename Write>
+  void DeferComputedDecimals(int count, Write write) {
+    write(pending_.data());
+    pendingCells_ |= (Cells{2} << count) - 2;
+  }
 
  private:
   using Cells = std::uint32_t;  // bit j for cell j

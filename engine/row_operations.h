@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/engine_context.h"
@@ -31,11 +33,36 @@ class RebuiltTexts {
   void SetRightHandSide(int i) { rightHandSide_ |= Rows{1} << i; }
   void SetFRow() { fRow_ = true; }
 
+  // What a normalisation's scan of a column found: the rows with a non-zero entry there, and
+  // those among them whose entry is not exactly 1. A series keeps it, in decimal mode only
+  // (a fraction-mode rebuild moves values), until a step could change an entry's kind: the
+  // sweeps mostly leave the basis columns alone, and scanning them again is most of a
+  // normalisation.
+  struct ColumnScan {
+    Rows nonZero = 0;
+    Rows notOne = 0;
+  };
+  using Columns = std::uint32_t;  // bit j for column j
+  static_assert(kMaxColumns < 32, "a column is a bit of Columns");
+
+  const ColumnScan* Scan(int k) const {
+    return (scanned_ >> k) & 1 ? &scans_[static_cast<std::size_t>(k)] : nullptr;
+  }
+  void KeepScan(int k, ColumnScan scan) {
+    if (!decimal_) return;
+    scans_[static_cast<std::size_t>(k)] = scan;
+    scanned_ |= Columns{1} << k;
+  }
+  Columns ScannedColumns() const { return scanned_; }
+  void ForgetScans(Columns columns) { scanned_ &= ~columns; }
+
  private:
   bool decimal_;
   Rows row_ = 0;
   Rows rightHandSide_ = 0;
   bool fRow_ = false;
+  Columns scanned_ = 0;
+  std::array<ColumnScan, kMaxColumns + 1> scans_;
 };
 
 // Divides every row with a non-zero entry in column intNormeerKolom by that entry and
