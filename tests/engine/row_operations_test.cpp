@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "numbers/number_text.h"
@@ -212,6 +214,87 @@ TEST(SweepColumn, OverflowingValuesNeitherCrashNorHang) {
   EXPECT_FALSE(std::isfinite(t.dblFRL));
   EXPECT_EQ(t.strFRL, " INF");
   EXPECT_EQ(t.intTableauNr, 2);
+}
+
+// Every value, to the bit, and every text the screen could read at each redraw.
+class ShownFace : public RecordingFace {
+ public:
+  ShownFace(const Tableau& tableau, const ControlState& control)
+      : RecordingFace(tableau, control), tableau_(tableau) {}
+
+  std::vector<std::string> shown;
+
+  void RefreshTableau(int eersteKolom, int eersteRij) override {
+    RecordingFace::RefreshTableau(eersteKolom, eersteRij);
+    const Tableau& t = tableau_;
+    std::ostringstream out;
+    out << std::hexfloat;
+    auto cell = [&out](const CellText& text, double value) { out << text << "=" << value << " "; };
+    cell(t.strFRL, t.dblFRL);
+    for (int j = 1; j <= t.UsedColumns(); ++j)
+      cell(t.strRij_F[j], t.dblRij_F[j]);
+    for (int i = 1; i <= t.UsedRows(); ++i) {
+      out << "| " << t.intBasis[i] << ": ";
+      cell(t.strRL[i], t.dblRL[i]);
+      for (int j = 1; j <= t.UsedColumns(); ++j)
+        cell(t.strTableau[i][j], t.dblTableau[i][j]);
+    }
+    shown.push_back(out.str());
+  }
+
+ private:
+  const Tableau& tableau_;
+};
+
+// A series of sweeps keeps what a normalisation's scan found in a column while no step can have
+// changed it; at every redraw the series must show what the same sweeps show one at a time.
+TEST(SweepBasisColumns, ShowsWhatTheSameSweepsShowOneAtATime) {
+  const struct {
+    const char* name;
+    ProblemTexts problem;
+    void (*change)(Tableau&);
+  } cases[] = {
+      {"the worked example", WorkedExample(), [](Tableau&) {}},
+      {"a Big-M start", BigMExample(), [](Tableau&) {}},
+      // Row 1 leaves row 2 alone (its factor is negligible), so column 1's normalisation divides
+      // row 2 by 1e-7 and finds 1 there, and column 2's divides it by 2; the sweep of row 2
+      // leaves row 1 alone, and column 1 must be scanned anew to find 0.5.
+      {"a row divided after a scan of another column", WorkedExample(),
+       [](Tableau& t) {
+         t.dblTableau[1] = {0, 1000, 0, 1, 0};
+         t.dblTableau[2] = {0, 1e-7, 2e-7, 0, 0};
+         t.dblRL[1] = 1000;
+         t.dblRL[2] = 1e-7;
+         t.intBasis[1] = 1;
+         t.intBasis[2] = 2;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> shown[2];
+    for (int oneAtATime : {0, 1}) {
+      EngineFixture f;
+      SetUpProblem(f, c.problem);
+      c.change(f.tableau);
+      Tableau& t = f.tableau;
+      ShownFace face(t, f.control);
+      EngineContext context{t, f.control, face};
+      if (oneAtATime == 0) {
+        SweepBasisColumns(context);
+      } else {
+        for (int r = 1; r <= t.UsedRows(); ++r) {
+          t.blnUitvoeren = kTrue;
+          t.intPivotRij = static_cast<std::int16_t>(r);
+          t.intPivotKolom = t.intBasis[r];
+          SweepColumn(context, kFalse);
+        }
+      }
+      shown[oneAtATime] = face.shown;
+    }
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    for (std::size_t k = 0; k < shown[0].size(); ++k)
+      EXPECT_EQ(shown[0][k], shown[1][k]) << "redraw " << k;
+  }
 }
 
 TEST(CellText, ADeferredDecimalTextIsTheTextOfItsValueAtTheRebuild) {
