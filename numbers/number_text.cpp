@@ -132,53 +132,8 @@ struct FractionForm {
   double denominator = 1;
 };
 
-// A value shows as a multiple of pi only when the text of its multiplier is short. Such a
-// multiplier below 10 (any other is searched to a denominator below 1, so not at all) has a
-// fractional part within the search's tolerance, below 1E-12 there, of a fraction whose digits
-// take at most four places: p/q with p below 10 and q below 1000, or both below 100 (0/1 and
-// 1/1 included). The map marks the cells of width 2^-20 that hold such a fraction, and their
-// neighbours; a multiplier whose fractional part lies outside them, as most do, needs no search.
-class ShortFractionMap {
- public:
-  ShortFractionMap() {
-    for (int q = 1; q < 1000; ++q) {
-      const int largest = std::min(q, q < 100 ? 99 : 9);
-      for (int p = 0; p <= largest; ++p)
-        MarkAround(static_cast<double>(p) / q);
-    }
-  }
-
-  // Whether fraction, in [0, 1), may be within the tolerance of a short fraction.
-  bool MayBeNear(double fraction) const { return marked_[CellOf(fraction)]; }
-
- private:
-  static constexpr int kCellBits = 20;
-  static constexpr std::size_t kCells = std::size_t{1} << kCellBits;
-
-  static std::size_t CellOf(double fraction) {
-    const double cell = std::floor(fraction * static_cast<double>(kCells));
-    return std::min(static_cast<std::size_t>(std::max(cell, 0.0)), kCells - 1);
-  }
-  void MarkAround(double fraction) {
-    const std::size_t cell = CellOf(fraction);
-    marked_[cell] = true;
-    if (cell > 0) marked_[cell - 1] = true;
-    if (cell + 1 < kCells) marked_[cell + 1] = true;
-  }
-
-  std::bitset<kCells> marked_;
-};
-
-const ShortFractionMap& ShortFractions() {
-  static const ShortFractionMap map;
-  return map;
-}
-
-// multiplierOfPi: x0 is the multiplier of a multiple of pi, searched up to its limit, whose
-// form only matters when its text is short; another is given as kLong without a search.
 TABLARIS_WITH_SSE41_CLONE FractionForm FractionFormOf(double x0,
-                                                      double denominatorLimit = kAnyDenominator,
-                                                      bool multiplierOfPi = false) {
+                                                      double denominatorLimit = kAnyDenominator) {
   FractionForm form;
   if (!std::isfinite(x0)) return form;
   form.negative = x0 < 0;
@@ -196,10 +151,6 @@ TABLARIS_WITH_SSE41_CLONE FractionForm FractionFormOf(double x0,
   }
   const double x = std::fabs(x0);
   form.whole = std::floor(x);
-  if (multiplierOfPi && !ShortFractions().MayBeNear(x - form.whole)) {
-    form.kind = FractionForm::Kind::kLong;
-    return form;
-  }
   const std::optional<Fraction> best = BestFraction(x - form.whole, eps, denominatorLimit);
   if (!best) {
     form.kind = FractionForm::Kind::kLong;
@@ -328,14 +279,58 @@ double PiDenominatorLimitOf(double y) {
   return whole < 10 && y > 0 ? 10 : 1;
 }
 
-// The form of the multiplier y of pi, as far as it decides whether the value shows as a
-// multiple of pi.
-FractionForm MultiplierFormOf(double y) {
-  return FractionFormOf(y, PiDenominatorLimitOf(y), true);
+// A value shows as a multiple of pi only when the text of its multiplier y is short, and then
+// y lies within the fraction search's tolerance of a whole number below 1E+05 (1E-08 there),
+// or, below 10, of a fraction whose digits take at most four places (1E-12 there): p/q with p
+// below 10 and q below 1000, or both below 100; a larger multiplier is searched to a
+// denominator below 1, so not at all. From 1E+15 on whole numbers take the exponent form, and
+// the search decides. The map marks the cells of width 2^-20 that hold such a fraction, 0/1
+// and 1/1 among them, and their neighbours; a multiplier whose fractional part lies outside
+// them, as nine in ten do, is no multiple of pi.
+class ShortFractionMap {
+ public:
+  ShortFractionMap() {
+    for (int q = 1; q < 1000; ++q) {
+      const int largest = std::min(q, q < 100 ? 99 : 9);
+      for (int p = 0; p <= largest; ++p)
+        MarkAround(static_cast<double>(p) / q);
+    }
+  }
+
+  // Whether fraction, in [0, 1), may be within the tolerance of a short fraction.
+  bool MayBeNear(double fraction) const { return marked_[CellOf(fraction)]; }
+
+ private:
+  static constexpr int kCellBits = 20;
+  static constexpr std::size_t kCells = std::size_t{1} << kCellBits;
+
+  static std::size_t CellOf(double fraction) {
+    const double cell = std::floor(fraction * static_cast<double>(kCells));
+    return std::min(static_cast<std::size_t>(std::max(cell, 0.0)), kCells - 1);
+  }
+  void MarkAround(double fraction) {
+    const std::size_t cell = CellOf(fraction);
+    marked_[cell] = true;
+    if (cell > 0) marked_[cell - 1] = true;
+    if (cell + 1 < kCells) marked_[cell + 1] = true;
+  }
+
+  std::bitset<kCells> marked_;
+};
+
+const ShortFractionMap& ShortFractions() {
+  static const ShortFractionMap map;
+  return map;
+}
+
+// Whether the multiplier y of pi may have a short text; when not, the value is no multiple.
+bool MayBePiMultiple(double y) {
+  const double magnitude = std::fabs(y);
+  return !IsExactWhole(magnitude) || ShortFractions().MayBeNear(magnitude - std::floor(magnitude));
 }
 
 // Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
-// short and not zero. The multiplier's form is MultiplierFormOf.
+// short and not zero. The multiplier's form is searched up to PiDenominatorLimitOf.
 bool IsPiMultiple(const FractionForm& multiplier, double y) {
   if (multiplier.kind == FractionForm::Kind::kScientific) return false;
   if (multiplier.kind == FractionForm::Kind::kLong) return false;
@@ -388,10 +383,12 @@ double NonPlainValue(const FractionForm& form, const std::string& text, double x
 // The fraction-mode text of a finite value, and the value it leaves.
 void ShowFraction(double& dblX, TextBuffer& text) {
   const double y = dblX / kPi;
-  const FractionForm multiplier = MultiplierFormOf(y);
-  if (IsPiMultiple(multiplier, y)) {
-    text.Set(PiMultipleText(FractionText(multiplier, y), y));
-    return;
+  if (MayBePiMultiple(y)) {
+    const FractionForm multiplier = FractionFormOf(y, PiDenominatorLimitOf(y));
+    if (IsPiMultiple(multiplier, y)) {
+      text.Set(PiMultipleText(FractionText(multiplier, y), y));
+      return;
+    }
   }
   const FractionForm form = FractionFormOf(dblX);
   if (IsPlain(form)) {

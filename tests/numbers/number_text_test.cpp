@@ -259,12 +259,15 @@ TEST(NumberText, FractionModeIsTheFractionTextReadBack) {
   }
 }
 
-// Every multiplier short enough for a multiple of pi ("7/9", "12/35", "1/999", "-3/80",
-// "4+5/7"), exactly and moved to just inside and just outside the tolerance of the fraction
-// search: the value shows as a multiple of pi exactly when its multiplier's fraction text is
-// short.
+// Every fraction short enough for the multiplier of a multiple of pi ("7/9", "12/35", "1/999",
+// "-3/80", "4+5/7"), whole numbers about the longest short one, and those from 1E+15 on, where
+// "3E+15" is short: each exactly and moved to just inside and just outside the tolerance of the
+// fraction search. The value shows as a multiple of pi exactly when its multiplier's fraction
+// text is short.
 TEST(NumberText, EveryShortMultiplierOfPiShowsAsAMultipleOfPi) {
-  std::vector<double> multipliers;
+  std::vector<double> multipliers = {1,      7,      10,   99999, 100000,     -1,
+                                     -9999,  -10000, 1e15, 3e15,  3e15 + 0.5, 4e15,
+                                     0x1p52, 0x1p53, 1e16, -2e16, 1e20};
   for (int q = 2; q < 1000; ++q) {
     for (int p = 1; p < q && p < (q < 100 ? 100 : 10); ++p) {
       const double fraction = static_cast<double>(p) / q;
