@@ -72,6 +72,97 @@ constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
 #define TABLARIS_WITH_SSE41_CLONE
 #endif
 
+// The quotient whose floor is the count by which a step of the search below moves the bracket
+// moving towards f, the other bracket being other.
+double StepQuotient(double f, const Fraction& moving, const Fraction& other) {
+  return ((moving.denominator * f - moving.numerator) * kStepFactor) /
+         (other.numerator - other.denominator * f);
+}
+
+// The first passes of a search depend only on where f lies among fractions with small
+// denominators. For each cell of [0, 1) the table holds the brackets after the passes (up to
+// three) that every f in the cell goes through alike: each step's quotient at both ends of the
+// cell (it is monotonic in f) on the same side of the same whole numbers and clear of them by a
+// millionth of itself, and each bracket clear of the cell by kStartMargin. A quotient computed
+// for any f of the cell errs by about 1E-11 of itself at most (each residual is at least
+// kStartMargin times its denominator, or is f or 1 - f themselves, and the roundings are a few
+// units of 1E-16 of that), so it has the same floor; and with a tolerance below
+// kStartTolerance no check on the way ends the search. A search with no denominator limit may
+// so start there: it goes on exactly as from 0/1 and 1/1.
+class SearchStarts {
+ public:
+  SearchStarts() {
+    for (std::size_t cell = 0; cell < kCells; ++cell)
+      StartCell(cell);
+  }
+
+  // The passes done and the brackets after them, for f in [0, 1).
+  int StartOf(double f, Fraction& lower, Fraction& upper) const {
+    const std::size_t cell = std::min(static_cast<std::size_t>(f * kCells), kCells - 1);
+    const Brackets& brackets = brackets_[cell];
+    lower = {brackets[0], brackets[1]};
+    upper = {brackets[2], brackets[3]};
+    return passes_[cell];
+  }
+
+ private:
+  static constexpr std::size_t kCells = 8192;
+  static constexpr int kMostPasses = 3;
+  static constexpr double kStartMargin = 1e-5;
+  static constexpr double kQuotientMargin = 1e-6;
+  static constexpr double kLargestDenominator = 1e6;
+
+  // Moves bracket moving for every f from a to b alike, or says it cannot.
+  static bool SameStep(double a, double b, Fraction& moving, const Fraction& other, bool below) {
+    const double qa = StepQuotient(a, moving, other);
+    const double qb = StepQuotient(b, moving, other);
+    const double k = std::floor(qa);
+    if (!(k == std::floor(qb)) || !std::isfinite(k)) return false;
+    for (double q : {qa, qb}) {
+      const double margin = kQuotientMargin * std::max(1.0, q);
+      if (q - k < margin || k + 1 - q < margin) return false;
+    }
+    const Fraction moved{moving.numerator + k * other.numerator,
+                         moving.denominator + k * other.denominator};
+    if (moved.denominator > kLargestDenominator) return false;
+    const double value = moved.numerator / moved.denominator;
+    for (double end : {a, b}) {
+      if ((below ? end - value : value - end) < kStartMargin) return false;
+    }
+    moving = moved;
+    return true;
+  }
+
+  void StartCell(std::size_t cell) {
+    const double a = static_cast<double>(cell) / kCells;
+    const double b = static_cast<double>(cell + 1) / kCells;
+    Fraction lower{0, 1};
+    Fraction upper{1, 1};
+    brackets_[cell] = {0, 1, 1, 1};
+    passes_[cell] = 0;
+    while (passes_[cell] < kMostPasses && SameStep(a, b, lower, upper, true) &&
+           SameStep(a, b, upper, lower, false)) {
+      ++passes_[cell];
+      brackets_[cell] = {static_cast<float>(lower.numerator), static_cast<float>(lower.denominator),
+                         static_cast<float>(upper.numerator),
+                         static_cast<float>(upper.denominator)};
+    }
+  }
+
+  // Whole numbers up to kLargestDenominator, which a float holds exactly.
+  using Brackets = std::array<float, 4>;
+  std::array<Brackets, kCells> brackets_;
+  std::array<std::uint8_t, kCells> passes_;
+};
+
+// The tolerance below which a search may start from SearchStarts.
+constexpr double kStartTolerance = 1e-6;
+
+const SearchStarts& Starts() {
+  static const SearchStarts starts;
+  return starts;
+}
+
 // Best approximation of 0 < f < 1 between two bracketing fractions, lower p1/q1 and upper
 // p2/q2, to within q·eps. Each step moves a bracket towards f by a count k >= 0 (both stay on
 // their side, or the search ends), so the denominators never shrink: once both reach
@@ -80,17 +171,19 @@ TABLARIS_WITH_SSE41_CLONE std::optional<Fraction> BestFraction(double f, double 
                                                                double denominatorLimit) {
   Fraction lower{0, 1};
   Fraction upper{1, 1};
-  for (int pass = 0; pass < kMaxApproximationPasses; ++pass) {
+  int pass = 0;
+  if (denominatorLimit == kAnyDenominator && eps < kStartTolerance) {
+    pass = Starts().StartOf(f, lower, upper);
+  }
+  for (; pass < kMaxApproximationPasses; ++pass) {
     if (std::min(lower.denominator, upper.denominator) >= denominatorLimit) return std::nullopt;
     // Both brackets are strictly on their side here, so each step count's quotient is positive.
-    double k = std::floor(((lower.denominator * f - lower.numerator) * kStepFactor) /
-                          (upper.numerator - upper.denominator * f));
+    double k = std::floor(StepQuotient(f, lower, upper));
     if (!std::isfinite(k)) break;
     lower = {lower.numerator + k * upper.numerator, lower.denominator + k * upper.denominator};
     if (lower.denominator * eps >= lower.denominator * f - lower.numerator) return lower;
 
-    k = std::floor(((upper.denominator * f - upper.numerator) * kStepFactor) /
-                   (lower.numerator - lower.denominator * f));
+    k = std::floor(StepQuotient(f, upper, lower));
     if (!std::isfinite(k)) break;
     upper = {upper.numerator + k * lower.numerator, upper.denominator + k * lower.denominator};
     if (upper.denominator * eps >= upper.numerator - upper.denominator * f) return upper;

@@ -225,6 +225,59 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first);
 }
 
+// The best approximation of 0 < f < 1 to within q·eps, by brackets moved from 0/1 and 1/1:
+// the search of the fraction texts as it is written down, step by step from the start.
+std::string ReferenceFractionText(double whole, double f, double eps) {
+  constexpr double kStepFactor = 1.000000001;
+  double p1 = 0, q1 = 1, p2 = 1, q2 = 1;
+  for (;;) {
+    const double k1 = std::floor(((q1 * f - p1) * kStepFactor) / (p2 - q2 * f));
+    p1 += k1 * p2;
+    q1 += k1 * q2;
+    if (q1 * eps >= q1 * f - p1) break;
+    const double k2 = std::floor(((q2 * f - p2) * kStepFactor) / (p1 - q1 * f));
+    p2 += k2 * p1;
+    q2 += k2 * q1;
+    if (q2 * eps >= p2 - q2 * f) {
+      p1 = p2;
+      q1 = q2;
+      break;
+    }
+  }
+  auto digits = [](double n) { return std::to_string(static_cast<long long>(n)); };
+  return " " + (whole != 0 ? digits(whole) + "+" : "") + digits(p1) + "/" + digits(q1);
+}
+
+// Fractional parts at the edges and the middle of many small intervals of [0, 1), and at and
+// about the fractions of small denominators, after whole parts whose tolerance lets the search
+// run long or ends it early: the fraction text is the one the step-by-step search finds.
+TEST(NumberText, FractionTextsAreTheBestApproximationsFoundStepByStep) {
+  constexpr int kIntervals = 16384;
+  std::vector<double> fractions;
+  for (int cell = 1; cell < kIntervals; ++cell) {
+    const double edge = static_cast<double>(cell) / kIntervals;
+    for (double f :
+         {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1.0), (cell + 0.5) / kIntervals})
+      fractions.push_back(f);
+  }
+  for (int q = 2; q <= 200; ++q) {
+    for (int p = 1; p < q; ++p) {
+      const double f = static_cast<double>(p) / q;
+      for (double offset : {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 1e-6, -1e-6, 1e-5, -1e-5})
+        fractions.push_back(f + offset);
+    }
+  }
+  for (double whole : {0.0, 3.0, 12345.0, 9999999.0, 99999999.0, 1e10, 1e12}) {
+    for (double f : fractions) {
+      const double x = whole + f;
+      const double eps = x * (x <= 1e-4 ? 1e-14 : 1e-13);
+      const double fraction = x - whole;
+      if (fraction <= eps || 1 - fraction <= eps) continue;  // a whole number
+      ASSERT_EQ(FormatFraction(x), ReferenceFractionText(whole, fraction, eps)) << Bits(x);
+    }
+  }
+}
+
 // The fraction-mode text of a value is its pi form when the multiplier's fraction text is short,
 // else its fraction text read back into the value, or the decimal form of the value read back
 // when the fraction text is too long. The texts are remembered; a remembered result is the
