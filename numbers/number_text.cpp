@@ -398,8 +398,7 @@ class ShortFractionMap {
   static constexpr std::size_t kCells = std::size_t{1} << kCellBits;
 
   static std::size_t CellOf(double fraction) {
-    const double cell = std::floor(fraction * static_cast<double>(kCells));
-    return std::min(static_cast<std::size_t>(std::max(cell, 0.0)), kCells - 1);
+    return std::min(static_cast<std::size_t>(fraction * static_cast<double>(kCells)), kCells - 1);
   }
   void MarkAround(double fraction) {
     const std::size_t cell = CellOf(fraction);
@@ -419,7 +418,10 @@ const ShortFractionMap& ShortFractions() {
 // Whether the multiplier y of pi may have a short text; when not, the value is no multiple.
 bool MayBePiMultiple(double y) {
   const double magnitude = std::fabs(y);
-  return !IsExactWhole(magnitude) || ShortFractions().MayBeNear(magnitude - std::floor(magnitude));
+  if (!IsExactWhole(magnitude)) return true;
+  // Below 1E+15 the conversion's truncation is the floor.
+  const auto whole = static_cast<double>(static_cast<std::int64_t>(magnitude));
+  return ShortFractions().MayBeNear(magnitude - whole);
 }
 
 // Whether the value shows as a multiple of pi: its multiplier's text, without the blank, is
