@@ -290,6 +290,7 @@ struct TextBuffer {
   }
   void Set(std::string_view s) { size = s.copy(text, kCapacity); }
   void SetDecimal(double x) { size = WriteDecimal(x, text); }
+  void SetScientific(double x) { size = WriteScientific(x, text); }
 
   char text[kCapacity];
   std::size_t size = 0;
@@ -464,13 +465,10 @@ double ExponentFormValue(std::string_view text, double x) {
   return text[0] == '-' ? -magnitude : magnitude;
 }
 
-// The value that reading back FormatFraction's text of a form that is not plain gives. A tiny
-// value shows in the scientific form and a whole number beyond the exact range in the general
-// exponent form.
+// The value that reading back FormatFraction's text of a form that is neither plain nor tiny
+// gives. A whole number beyond the exact range shows in the general exponent form.
 double NonPlainValue(const FractionForm& form, const std::string& text, double x) {
-  if (form.kind == FractionForm::Kind::kScientific || form.kind == FractionForm::Kind::kWhole) {
-    return ExponentFormValue(text, x);
-  }
+  if (form.kind == FractionForm::Kind::kWhole) return ExponentFormValue(text, x);
   EvaluateText(text, x);
   return x;
 }
@@ -493,6 +491,11 @@ void ShowFraction(double& dblX, TextBuffer& text) {
     } else {
       WritePlain(form, text);
     }
+  } else if (form.kind == FractionForm::Kind::kScientific) {
+    // FormatFraction's text of a tiny value, written in place.
+    text.SetScientific(dblX);
+    dblX = ExponentFormValue(text.View(), dblX);
+    if (TooLongForFraction(text.size)) text.SetDecimal(dblX);
   } else {
     const std::string fraction = FormatFraction(dblX);
     dblX = NonPlainValue(form, fraction, dblX);
