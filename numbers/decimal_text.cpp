@@ -54,6 +54,37 @@ long DecimalOrder(const DecimalLiteral& literal) {
   return order + ExponentValue(literal);
 }
 
+// The powers of ten that a double holds exactly.
+constexpr int kLargestExactPower = 22;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Up to this many digits the significand is a whole number a double holds exactly.
+constexpr std::size_t kExactSignificandDigits = 15;
+
+// Appends the digits to a whole number; false when there are more than it holds exactly.
+bool AppendDigits(std::string_view digits, std::uint64_t& number, std::size_t& count) {
+  for (char c : digits) {
+    if (count == 0 && c == '0') continue;
+    if (++count > kExactSignificandDigits) return false;
+    number = number * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return true;
+}
+
+// A literal whose significand and power of ten are both exact doubles: one multiplication or
+// division then rounds once, to the value the correctly rounded reading gives.
+std::optional<double> ExactlyScaledValue(const DecimalLiteral& literal) {
+  std::uint64_t significand = 0;
+  std::size_t count = 0;
+  if (!AppendDigits(literal.integerDigits, significand, count)) return std::nullopt;
+  if (!AppendDigits(literal.fractionDigits, significand, count)) return std::nullopt;
+  const int power = ExponentValue(literal) - static_cast<int>(literal.fractionDigits.size());
+  if (power < -kLargestExactPower || power > kLargestExactPower) return std::nullopt;
+  const auto number = static_cast<double>(significand);
+  return power < 0 ? number / kExactPowersOfTen[-power] : number * kExactPowersOfTen[power];
+}
+
 // The exact path below: magnitudes in this range, whose digits it finds without a conversion.
 constexpr double kSmallestScaled = 1e-12;
 constexpr double kLargestScaled = 1e14;
@@ -222,49 +253,6 @@ std::string NonFiniteText(double x) {
   if (std::isnan(x)) return " NAN";
   return x < 0 ? "-INF" : " INF";
 }
-
-namespace {
-
-// The powers of ten that a double holds exactly.
-constexpr int kLargestExactPower = 22;
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-// Up to this many digits the significand is a whole number a double holds exactly.
-constexpr std::size_t kExactSignificandDigits = 15;
-// Exponents with more digits never take the short way.
-constexpr std::size_t kShortExponentDigits = 3;
-
-// Appends the digits to a whole number; false when there are more than it holds exactly.
-bool AppendDigits(std::string_view digits, std::uint64_t& number, std::size_t& count) {
-  for (char c : digits) {
-    if (count == 0 && c == '0') continue;
-    if (++count > kExactSignificandDigits) return false;
-    number = number * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return true;
-}
-
-// A literal whose significand and power of ten are both exact doubles: one multiplication or
-// division then rounds once, to the value the correctly rounded reading gives.
-std::optional<double> ExactlyScaledValue(const DecimalLiteral& literal) {
-  std::uint64_t significand = 0;
-  std::size_t count = 0;
-  if (!AppendDigits(literal.integerDigits, significand, count)) return std::nullopt;
-  if (!AppendDigits(literal.fractionDigits, significand, count)) return std::nullopt;
-  const std::string_view exponent = WithoutLeadingZeros(literal.exponentDigits);
-  if (exponent.size() > kShortExponentDigits) return std::nullopt;
-  int power = 0;
-  for (char c : exponent)
-    power = power * 10 + (c - '0');
-  if (literal.negativeExponent) power = -power;
-  power -= static_cast<int>(literal.fractionDigits.size());
-  if (power < -kLargestExactPower || power > kLargestExactPower) return std::nullopt;
-  const auto number = static_cast<double>(significand);
-  return power < 0 ? number / kExactPowersOfTen[-power] : number * kExactPowersOfTen[power];
-}
-
-}  // namespace
 
 double DecimalValue(const DecimalLiteral& literal) {
   if (const std::optional<double> value = ExactlyScaledValue(literal)) return *value;
