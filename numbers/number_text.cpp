@@ -72,6 +72,11 @@ constexpr double kAnyDenominator = std::numeric_limits<double>::infinity();
 #define TABLARIS_WITH_SSE41_CLONE
 #endif
 
+// The cell of fraction, in [0, 1], among cells equal parts of [0, 1); 1 is in the last.
+std::size_t CellIn(double fraction, std::size_t cells) {
+  return std::min(static_cast<std::size_t>(fraction * static_cast<double>(cells)), cells - 1);
+}
+
 // The quotient whose floor is the count by which a step of the search below moves the bracket
 // moving towards f, the other bracket being other.
 double StepQuotient(double f, const Fraction& moving, const Fraction& other) {
@@ -98,7 +103,7 @@ class SearchStarts {
 
   // The passes done and the brackets after them, for f in [0, 1).
   int StartOf(double f, Fraction& lower, Fraction& upper) const {
-    const std::size_t cell = std::min(static_cast<std::size_t>(f * kCells), kCells - 1);
+    const std::size_t cell = CellIn(f, kCells);
     const Brackets& brackets = brackets_[cell];
     lower = {brackets[0], brackets[1]};
     upper = {brackets[2], brackets[3]};
@@ -398,9 +403,7 @@ class ShortFractionMap {
   static constexpr int kCellBits = 20;
   static constexpr std::size_t kCells = std::size_t{1} << kCellBits;
 
-  static std::size_t CellOf(double fraction) {
-    return std::min(static_cast<std::size_t>(fraction * static_cast<double>(kCells)), kCells - 1);
-  }
+  static std::size_t CellOf(double fraction) { return CellIn(fraction, kCells); }
   void MarkAround(double fraction) {
     const std::size_t cell = CellOf(fraction);
     marked_[cell] = true;
