@@ -3,9 +3,6 @@
 namespace tablaris {
 namespace {
 
-// The graph is drawn only for two decision variables.
-constexpr int kGraphDecisionVariables = 2;
-
 template <typename SetBars>
 void Gated(EngineContext& context, SetBars setBars) {
   context.control.blnScrollen = kFalse;
@@ -14,6 +11,10 @@ void Gated(EngineContext& context, SetBars setBars) {
 }
 
 }  // namespace
+
+bool HasGraph(const Tableau& t) {
+  return t.NrBeslisVar == kGraphDecisionVariables;
+}
 
 void Redraw(EngineContext& context) {
   context.face.RefreshTableau(context.tableau.intEersteKolom, context.tableau.intEersteRij);
@@ -57,8 +58,7 @@ void ApplyScrollRanges(EngineContext& context) {
 }
 
 void ResetGraphItem(EngineContext& context) {
-  context.face.SetMenuEnabled(MenuItem::kGrafiek,
-                              context.tableau.NrBeslisVar == kGraphDecisionVariables);
+  context.face.SetMenuEnabled(MenuItem::kGrafiek, HasGraph(context.tableau));
   context.face.SetMenuChecked(MenuItem::kGrafiek, false);
   context.face.HideGraph();
 }

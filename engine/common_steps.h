@@ -14,6 +14,10 @@ constexpr int CoefficientIndex(int i, int j) {
   return (i - 1) * kVisibleColumns + j;
 }
 
+// The graph is drawn only for two decision variables.
+constexpr int kGraphDecisionVariables = 2;
+bool HasGraph(const Tableau& t);
+
 // RefreshTableau at the model's window position.
 void Redraw(EngineContext& context);
 

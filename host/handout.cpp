@@ -25,8 +25,7 @@ std::optional<std::string> WriteHandout(const Trail& trail, const std::string& p
   if (form == "tex") write = WriteHandoutTex;
   if (!write) return kUnknownForm + path;
   const Handout handout = HandoutOf(trail);
-  const QImage graph =
-      handout.graph && !trail.empty() ? HandoutGraphPicture(trail.back().model) : QImage();
+  const QImage graph = handout.graph ? HandoutGraphPicture(trail.back().model) : QImage();
   return write(handout, graph, file);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/common_steps.h"
 #include "engine/problem_statement.h"
 #include "engine/worked_solution.h"
 #include "graph/plot/plot_axes.h"
@@ -27,19 +28,12 @@ const char kStep[] = "Stap: ";
 const char kStart[] = "Begintableau";
 const char kBasicSolution[] = "Basisoplossing: ";
 const char kNextStep[] = "Volgende stap: ";
-// The grid's captions.
-const char kKolom[] = "Kolom";
+// The caption of the row numbers (the grid's own reads "Rij ", with a blank for its layout).
 const char kRij[] = "Rij";
-const char kBasis[] = "Basis";
-const char kF[] = "F";
-const char kRL[] = "RL";
-const char kFColumnOfF[] = "1";
-const char kFColumnOfRow[] = "0";
 // The graph's names of its values.
 const char kGraphF[] = "F = ";
 const char kGraphX1[] = "x 1 = ";
 const char kGraphX2[] = "x 2 = ";
-constexpr int kGraphDecisionVariables = 2;
 
 HandoutCell Header(std::string text) {
   return {std::move(text), false, true};
@@ -50,8 +44,7 @@ HandoutCell Cell(std::string text, bool pivot = false) {
 }
 
 std::string NameOf(const Tableau& t, int column) {
-  const ColumnClass variable = t.ClassifyColumn(column);
-  return variable.kind == ColumnKind::kNone ? "" : VariableName(variable);
+  return VariableName(t.ClassifyColumn(column));
 }
 
 // The model columns first..last of the tableau as one table.
@@ -59,28 +52,27 @@ HandoutTable TableOf(const Tableau& t, int first, int last, Pivot pivot) {
   const bool withF = first == 1;
   const bool withRL = last == t.UsedColumns();
   HandoutTable table;
-  std::vector<HandoutCell> numbers{Header(kKolom), Header("")};
-  std::vector<HandoutCell> captions{Header(kRij), Header(kBasis)};
-  std::vector<HandoutCell> fRow{Header(kF), Header(kF)};
+  std::vector<HandoutCell> numbers{Header(kColumnCaption), Header("")};
+  std::vector<HandoutCell> captions{Header(kRij), Header(kBasisCaption)};
+  std::vector<HandoutCell> fRow{Header(kObjectiveCaption), Header(kObjectiveCaption)};
   if (withF) {
     numbers.push_back(Header(""));
-    captions.push_back(Header(kF));
+    captions.push_back(Header(kObjectiveCaption));
     fRow.push_back(Cell(kFColumnOfF));
   }
   for (int c = first; c <= last; ++c) {
-    numbers.push_back(Header(Trimmed(BlankedNumber(c))));
+    numbers.push_back(Header(WholeNumberText(c)));
     captions.push_back(Header(NameOf(t, c)));
     fRow.push_back(Cell(t.strRij_F[c]));
   }
   if (withRL) {
     numbers.push_back(Header(""));
-    captions.push_back(Header(kRL));
+    captions.push_back(Header(kRightHandSideCaption));
     fRow.push_back(Cell(t.strFRL));
   }
   table.rows = {numbers, captions, fRow};
   for (int r = 1; r <= t.UsedRows(); ++r) {
-    std::vector<HandoutCell> row{Header(Trimmed(BlankedNumber(r))),
-                                 Header(NameOf(t, t.intBasis[r]))};
+    std::vector<HandoutCell> row{Header(WholeNumberText(r)), Header(NameOf(t, t.intBasis[r]))};
     if (withF) row.push_back(Cell(kFColumnOfRow));
     for (int c = first; c <= last; ++c) {
       row.push_back(Cell(t.strTableau[r][c], pivot.row == r && pivot.column == c));
@@ -100,18 +92,16 @@ std::vector<HandoutTable> GroupsOf(const Tableau& t, Pivot pivot) {
   return groups;
 }
 
-std::string BasicSolutionText(const Tableau& t) {
-  const BasicSolution solution = BasicSolutionShown(t);
+std::string BasicSolutionText(const Tableau& t, const BasicSolution& solution) {
   std::string text = kBasicSolution;
   for (const BasicValue& basic : solution.basic) {
     text += NameOf(t, basic.column) + " = " + Trimmed(basic.value) + ", ";
   }
-  return text + kF + " = " + Trimmed(solution.f);
+  return text + kObjectiveCaption + " = " + Trimmed(solution.f);
 }
 
-std::vector<std::string> OptimumOf(const Tableau& t) {
-  const BasicSolution solution = BasicSolutionShown(t);
-  std::vector<std::string> lines{std::string(kF) + " = " + Trimmed(solution.f)};
+std::vector<std::string> OptimumOf(const Tableau& t, const BasicSolution& solution) {
+  std::vector<std::string> lines{std::string(kObjectiveCaption) + " = " + Trimmed(solution.f)};
   for (std::size_t j = 0; j < solution.decision.size(); ++j) {
     const int column = static_cast<int>(j) + 1;
     lines.push_back(NameOf(t, column) + " = " + Trimmed(solution.decision[j]));
@@ -129,7 +119,7 @@ std::vector<std::string> ProblemLines(const Tableau& t) {
 }
 
 std::optional<HandoutGraph> GraphOf(const Tableau& last) {
-  if (last.NrBeslisVar != kGraphDecisionVariables) return std::nullopt;
+  if (!HasGraph(last)) return std::nullopt;
   const std::optional<Marker> marker = MarkerOfBasicSolution(last, AxesOf(last));
   if (!marker) return std::nullopt;
   return HandoutGraph{kGraphF + Trimmed(marker->f) + ", " + kGraphX1 + Trimmed(marker->x1) + ", " +
@@ -146,14 +136,16 @@ Handout HandoutOf(const Trail& trail) {
   handout.problem = ProblemLines(trail.front().model);
   handout.legend = kLegend;
   const TrailEnding ending = EndingOf(last);
+  BasicSolution solution;
   for (std::size_t i = 0; i < trail.size(); ++i) {
     const Tableau& t = trail[i].model;
+    solution = BasicSolutionShown(t);
     // Each tableau marks the pivot that the next step sweeps with.
     Pivot pivot = ending.pivot;
     if (i + 1 < trail.size()) pivot = {trail[i + 1].pivotRow, trail[i + 1].pivotColumn};
     const std::string step = i == 0 ? kStart : kStep + trail[i].step;
     handout.tableaux.push_back({WholeNumberText(t.intTableauNr) + kCounterSuffix, step,
-                                GroupsOf(t, pivot), BasicSolutionText(t)});
+                                GroupsOf(t, pivot), BasicSolutionText(t, solution)});
   }
   switch (ending.kind) {
     case TrailEnding::Kind::kNextStep:
@@ -161,7 +153,7 @@ Handout HandoutOf(const Trail& trail) {
       break;
     case TrailEnding::Kind::kOptimal:
       handout.ending = ending.text;
-      handout.optimum = OptimumOf(last);
+      handout.optimum = OptimumOf(last, solution);  // the last tableau's
       break;
     case TrailEnding::Kind::kModelError:
       handout.ending = ending.text;

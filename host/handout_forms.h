@@ -23,7 +23,8 @@ std::string UnwritableFile(const QString& path);
 
 // The graph of a two-variable problem as the control's copy command composes it (the plot of
 // the initial copy, the level line and the cross at the tableau's basic solution), enlarged
-// for print; a null image for any other number of decision variables.
+// for print; a null image when the basic solution has no cross. Only for a problem with a
+// graph.
 QImage HandoutGraphPicture(const Tableau& last);
 
 }  // namespace tablaris

@@ -9,14 +9,12 @@
 namespace tablaris {
 namespace {
 
-constexpr int kGraphDecisionVariables = 2;
 // Each pixel of the plot as a square of this many, so that print keeps its sharp lines.
 constexpr int kPrintScale = 2;
 
 }  // namespace
 
 QImage HandoutGraphPicture(const Tableau& last) {
-  if (last.NrBeslisVar != kGraphDecisionVariables) return {};
   // The plot's picture box, never shown: only its drawing is wanted.
   QWidget holder;
   PlotPicture picture(holder, "PictureLN");

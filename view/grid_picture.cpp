@@ -37,7 +37,7 @@ void PlaceWindow(const Tableau& t, int firstColumn, int firstRow, GridPicture& p
 // right-hand side, as they were.
 void PictureRow(const Tableau& t, Bool16 blnInvullen, int r, int i, GridPicture& p) {
   p.lblRij[i] = Label(BlankedNumber(r) + "  ", kGridGrey);
-  p.lblRij_F[i] = Label("0", kGridGrey);
+  p.lblRij_F[i] = Label(kFColumnOfRow, kGridGrey);
   LabelPicture& basis = p.lblBasis[i];
   basis.visible = true;
   CellPicture& rl = p.txtRL[i];

@@ -18,6 +18,14 @@ namespace tablaris {
 inline constexpr Colour kObjectiveCyan{128, 255, 255};
 inline constexpr Colour kCounterBackground{255, 255, 192};
 inline constexpr char kCounterSuffix[] = "-e Simplex-tableau";
+// The grid's captions, which the handout repeats.
+inline constexpr char kColumnCaption[] = "Kolom";
+inline constexpr char kBasisCaption[] = "Basis";
+inline constexpr char kObjectiveCaption[] = "F";
+inline constexpr char kRightHandSideCaption[] = "RL";
+// The F column's entries: 1 in the F row, 0 in every constraint row.
+inline constexpr char kFColumnOfF[] = "1";
+inline constexpr char kFColumnOfRow[] = "0";
 
 // The model columns and rows the window holds; an empty range where the tableau has none.
 struct GridWindow {

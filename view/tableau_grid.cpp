@@ -158,20 +158,20 @@ void TableauGrid::CreateLabels(QWidget& parent) {
                              {kColumnHeaderLeft[j], kHeaderTop, kColumnHeaderWidth[j], kRowHeight},
                              QStringLiteral("x %1").arg(j));
   }
-  lblKolom_[0] =
-      MakeLabel(parent, Indexed("lblKolom", 0),
-                {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, "F", FontStyle::kItalic);
+  lblKolom_[0] = MakeLabel(parent, Indexed("lblKolom", 0),
+                           {kFColumnLeft, kHeaderTop, kFColumnWidth, kRowHeight}, kObjectiveCaption,
+                           FontStyle::kItalic);
   lblKolom_[0]->setToolTip(kFTooltip);
 
   lblRij_[0] = MakeLabel(parent, Indexed("lblRij", 0),
                          {kRowLabelLeft, kHeaderTop, kRowLabelWidth, kRowHeight}, "Rij ");
   lblBasis_[0] =
       MakeLabel(parent, Indexed("lblBasis", 0), {kBasisLeft, kFRowTop, kBasisWidth, kRowHeight},
-                "F", FontStyle::kItalic);
+                kObjectiveCaption, FontStyle::kItalic);
   SetLabelColour(*lblBasis_[0], kObjectiveCyan);
   lblBasis_[0]->setToolTip(kFTooltip);
   lblRij_F_[0] = MakeLabel(parent, Indexed("lblRij_F", 0),
-                           {kFColumnLeft, kFRowTop, kFColumnWidth, kRowHeight}, "1");
+                           {kFColumnLeft, kFRowTop, kFColumnWidth, kRowHeight}, kFColumnOfF);
   for (int i = 1; i <= kRows; ++i) {
     lblRij_[i] = MakeLabel(parent, Indexed("lblRij", i),
                            {kRowLabelLeft, RowTop(i), kRowLabelWidth, kRowHeight},
@@ -180,17 +180,18 @@ void TableauGrid::CreateLabels(QWidget& parent) {
         MakeLabel(parent, Indexed("lblBasis", i), {kBasisLeft, RowTop(i), kBasisWidth, kRowHeight},
                   QStringLiteral("x  %1").arg(i));
     lblRij_F_[i] = MakeLabel(parent, Indexed("lblRij_F", i),
-                             {kFColumnLeft, RowTop(i), kFColumnWidth, kRowHeight}, "0");
+                             {kFColumnLeft, RowTop(i), kFColumnWidth, kRowHeight}, kFColumnOfRow);
   }
-  MakeLabel(parent, Indexed("lblRL", 0), {kRlLeft, kHeaderTop, kCellWidth, kRowHeight}, "RL");
+  MakeLabel(parent, Indexed("lblRL", 0), {kRlLeft, kHeaderTop, kCellWidth, kRowHeight},
+            kRightHandSideCaption);
   lblFRL_ = MakeLabel(parent, "lblFRL", {kRlLeft, kFRowTop, kCellWidth, kRowHeight}, " 0");
   lblFRL_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   SetLabelColour(*lblFRL_, kObjectiveCyan);
   lblFRL_->setToolTip(kFrlTooltip);
-  MakeLabel(parent, "Label1", {kBasisLeft, kHeaderTop, kBasisWidth, kRowHeight}, "Basis");
-  MakeLabel(parent, "Label2", {kBasisLeft, kColumnNumberTop, 1035, kRowHeight}, "Kolom");
-  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight}, "F",
-            FontStyle::kItalic);
+  MakeLabel(parent, "Label1", {kBasisLeft, kHeaderTop, kBasisWidth, kRowHeight}, kBasisCaption);
+  MakeLabel(parent, "Label2", {kBasisLeft, kColumnNumberTop, 1035, kRowHeight}, kColumnCaption);
+  MakeLabel(parent, "Label3", {kRowLabelLeft, kFRowTop, kRowLabelWidth, kRowHeight},
+            kObjectiveCaption, FontStyle::kItalic);
 
   lblNRTableau_ = MakeLabel(parent, "lblNRTableau", {150, 360, 8565, 285},
                             QStringLiteral("1") + kCounterSuffix);
