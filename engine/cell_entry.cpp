@@ -13,6 +13,13 @@ bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// The text the model holds for a cell inside the tableau.
+const CellText& TextAt(const Tableau& tableau, const ModelCell& m) {
+  if (m.row == 0) return tableau.strRij_F[m.column];
+  if (m.column == 0) return tableau.strRL[m.row];
+  return tableau.strTableau[m.row][m.column];
+}
+
 // The outcome of a validation before anything is stored, with the value an entry to store has.
 struct CheckedEntry {
   EntryOutcome outcome = EntryOutcome::kUnchanged;
@@ -24,7 +31,7 @@ CheckedEntry CheckEntry(const Tableau& tableau, CellRef ref, const std::string& 
                         std::int16_t& intLaatsteToets) {
   CheckedEntry checked;
   checked.cell = ModelCellOf(tableau, ref);
-  if (!checked.cell.inside || typed == StoredText(tableau, ref)) return checked;
+  if (!checked.cell.inside || typed == TextAt(tableau, checked.cell)) return checked;
   if (intLaatsteToets == kEscapeKey) {
     intLaatsteToets = 0;
     checked.outcome = EntryOutcome::kRestored;
@@ -72,9 +79,8 @@ ModelCell ModelCellOf(const Tableau& t, CellRef cell) {
       m.row = t.intEersteRij + k;
       break;
   }
-  const bool rowInside = cell.array == CellArray::kRijF || (m.row >= 1 && m.row <= t.UsedRows());
-  const bool columnInside =
-      cell.array == CellArray::kRL || (m.column >= 1 && m.column <= t.UsedColumns());
+  const bool rowInside = cell.array == CellArray::kRijF || t.HasRow(m.row);
+  const bool columnInside = cell.array == CellArray::kRL || t.HasColumn(m.column);
   m.inside = k >= 0 && rowInside && columnInside;
   return m;
 }
@@ -82,9 +88,7 @@ ModelCell ModelCellOf(const Tableau& t, CellRef cell) {
 std::string StoredText(const Tableau& tableau, CellRef cell) {
   const ModelCell m = ModelCellOf(tableau, cell);
   if (!m.inside) return {};
-  if (m.row == 0) return tableau.strRij_F[m.column];
-  if (m.column == 0) return tableau.strRL[m.row];
-  return tableau.strTableau[m.row][m.column];
+  return TextAt(tableau, m);
 }
 
 EntryOutcome ValidateCellEntry(Tableau& tableau, CellRef cell, const std::string& typed,

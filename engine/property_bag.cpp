@@ -68,21 +68,20 @@ Conversion Convert(const std::string& text, Count count) {
   return {*value, std::nullopt};
 }
 
-// The count and the derived counts that follow it.
+// The count itself; the derived counts follow once the reading is done (ReadPropertyBag).
 void Store(Tableau& t, Count count, std::int16_t value) {
   switch (count) {
     case Count::kBeslis:
       t.NrBeslisVar = value;
       break;
     case Count::kKleinerGelijk:
-      t.NrKleinerGelijkVglen = t.NrSlackVar = value;
+      t.NrKleinerGelijkVglen = value;
       break;
     case Count::kGroterGelijk:
-      t.NrGroterGelijkVglen = t.NrSurplusVar = value;
+      t.NrGroterGelijkVglen = value;
       break;
     case Count::kGelijk:
       t.NrGelijkVglen = value;
-      t.NrKunstmatigeVar = static_cast<std::int16_t>(t.NrGroterGelijkVglen + value);
       break;
     case Count::kBigM:
       t.BigM = value;
@@ -90,12 +89,10 @@ void Store(Tableau& t, Count count, std::int16_t value) {
   }
 }
 
-// Every count that reading the bag stores, the derived counts and M among them.
+// Every count that reading the bag stores, M among them.
 constexpr std::int16_t Tableau::*kStoredCounts[] = {
-    &Tableau::NrBeslisVar,         &Tableau::NrKleinerGelijkVglen,
-    &Tableau::NrGroterGelijkVglen, &Tableau::NrGelijkVglen,
-    &Tableau::NrSlackVar,          &Tableau::NrSurplusVar,
-    &Tableau::NrKunstmatigeVar,    &Tableau::BigM};
+    &Tableau::NrBeslisVar, &Tableau::NrKleinerGelijkVglen, &Tableau::NrGroterGelijkVglen,
+    &Tableau::NrGelijkVglen, &Tableau::BigM};
 using Counts = std::array<std::int16_t, std::size(kStoredCounts)>;
 
 Counts SaveCounts(const Tableau& t) {
@@ -135,8 +132,6 @@ std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const Prope
     if (error) return error;
     return PropertyError{"", "", "De parameters passen niet samen: " + *problem};
   }
-  // A reading stopped before the = count leaves the artificial count of the counts before
-  // it: the tableau would have columns that no row owns, or a basis beyond its columns.
   t.RecomputeDerivedCounts();
   InitTableau(t);
   if (!error) {

@@ -9,10 +9,6 @@
 namespace tablaris {
 namespace {
 
-bool IsNonZero(double v) {
-  return std::fabs(v) > kNonZeroTolerance;
-}
-
 void RebuildColumns(Bool16 mode, ColumnValues& values, ColumnTexts& texts, int columns) {
   if (mode == kFalse) {
     texts.DeferDecimals(values, columns);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +13,9 @@ namespace tablaris {
 
 // An entry counts as non-zero when its magnitude is strictly greater than this.
 constexpr double kNonZeroTolerance = 1e-9;
+inline bool IsNonZero(double v) {
+  return std::fabs(v) > kNonZeroTolerance;
+}
 
 // The texts that a series of sweeps has rebuilt from the values they still hold. In decimal
 // mode a text depends on its value alone, so rebuilding such a text again changes nothing and

@@ -34,7 +34,7 @@ std::string NormaliseStepText(const Tableau& before, int column) {
   std::vector<int> rows;
   if (column >= 1 && column <= kMaxColumns) {
     for (int i = 1; i <= before.UsedRows(); ++i) {
-      if (std::fabs(before.dblTableau[i][column]) > kNonZeroTolerance) rows.push_back(i);
+      if (IsNonZero(before.dblTableau[i][column])) rows.push_back(i);
     }
   }
   const std::string number = std::to_string(column);

@@ -588,16 +588,15 @@ class LineReader {
     if (!line) return;
     const std::string_view number = Trimmed(*line);
     const double read = IsPlainNumber(number) ? LeadingNumber(number) : std::nan("");
-    const double rounded = std::nearbyint(read);
-    if (std::isnan(read) || (rounding == Rounding::kNone && rounded != read)) {
+    if (std::isnan(read) || (rounding == Rounding::kNone && std::nearbyint(read) != read)) {
       return FailHere("hier hoort een geheel getal te staan, niet " + Excerpt(*line) + ".");
     }
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max())) {
+    const std::optional<std::int16_t> whole = RoundToInt16(read);
+    if (!whole) {
       return FailHere("het getal " + Excerpt(number) +
                       " ligt buiten het bereik van -32768 tot 32767.");
     }
-    value = static_cast<std::int16_t>(rounded);
+    value = *whole;
   }
 
   void FailHere(const std::string& why) { Fail("Regel " + std::to_string(line_) + ": " + why); }

@@ -389,8 +389,8 @@ double PiDenominatorLimitOf(double y) {
 class ShortFractionMap {
  public:
   ShortFractionMap() {
-    for (int q = 1; q < 1000; ++q) {
-      const int largest = std::min(q, q < 100 ? 99 : 9);
+    for (int q = 1; q < kPiDenominatorLimit; ++q) {
+      const int largest = std::min(q, q < kPiDenominatorLimit / 10 ? 99 : 9);
       for (int p = 0; p <= largest; ++p)
         MarkAround(static_cast<double>(p) / q);
     }
