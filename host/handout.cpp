@@ -1,6 +1,7 @@
 #include "host/handout.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "host/handout_forms.h"
 
@@ -13,6 +14,11 @@ const char kUnknownForm[] = "Een uitwerking wordt geschreven als .html, .pdf of 
 
 std::string UnwritableFile(const QString& path) {
   return "Het bestand " + path.toStdString() + " kan niet worden geschreven.";
+}
+
+bool SaveBytes(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {

@@ -21,6 +21,13 @@ std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage&
 // The reason a file could not be written, naming it.
 std::string UnwritableFile(const QString& path);
 
+// Writes the whole file or leaves it as it was; false when it could not.
+bool SaveBytes(const QString& path, const QByteArray& bytes);
+
+inline QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
 // The graph of a two-variable problem as the control's copy command composes it (the plot of
 // the initial copy, the level line and the cross at the tableau's basic solution), enlarged
 // for print; a null image when the basic solution has no cross. Only for a problem with a

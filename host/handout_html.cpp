@@ -1,5 +1,4 @@
 #include <QBuffer>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -24,10 +23,6 @@ constexpr double kCellPadding = 3;
 constexpr double kHeadingSpace = 12;
 constexpr double kLineSpace = 3;
 constexpr double kTableBorder = 1;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // A block of text; the document's first block is there already.
 void Block(QTextCursor& cursor, const std::string& text, const QTextBlockFormat& block,
@@ -158,10 +153,7 @@ std::optional<std::string> WriteHandoutHtml(const Handout& handout, const QImage
   if (!graph.isNull()) {
     html.replace(QByteArray("src=\"") + kGraphName + "\"", "src=\"" + PngDataUri(graph) + "\"");
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit()) {
-    return UnwritableFile(path);
-  }
+  if (!SaveBytes(path, html)) return UnwritableFile(path);
   return std::nullopt;
 }
 

@@ -41,10 +41,6 @@ QFont Font(double points, bool bold = false) {
   return font;
 }
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 // The pages of the handout, filled from the top: whatever must stay whole starts a new page
 // when it does not fit on what is left of this one.
 class Pages {
@@ -98,7 +94,7 @@ class Pages {
   }
 
  private:
-  void Cell(const HandoutCell& cell, const QRect& box, bool label);
+  void Cell(const HandoutCell& cell, const QRect& box);
 
   QPdfWriter& writer_;
   QPainter& painter_;
@@ -106,14 +102,14 @@ class Pages {
   int y_;
 };
 
-void Pages::Cell(const HandoutCell& cell, const QRect& box, bool label) {
+void Pages::Cell(const HandoutCell& cell, const QRect& box) {
   if (cell.header) painter_.fillRect(box, ToQColor(kGridGrey));
   if (cell.pivot) painter_.fillRect(box, ToQColor(kPivotRed));
   painter_.setPen(QPen(Qt::black, Dots(cell.pivot ? kPivotLinePoints : kLinePoints)));
   painter_.drawRect(box);
   painter_.setFont(Font(kTablePoints, cell.pivot));
   const int padding = Dots(kCellPaddingPoints);
-  const Qt::Alignment across = label || cell.header ? Qt::AlignHCenter : Qt::AlignRight;
+  const Qt::Alignment across = cell.header ? Qt::AlignHCenter : Qt::AlignRight;
   painter_.drawText(box.adjusted(padding, 0, -padding, 0),
                     across | Qt::AlignVCenter | Qt::TextSingleLine, Q(cell.text));
 }
@@ -159,8 +155,7 @@ void Pages::Table(const HandoutTable& table, const std::vector<std::string>& hea
     int x = 0;
     const int top = static_cast<int>(r) * rowHeight;
     for (std::size_t c = 0; c < table.rows[r].size() && c < widths.size(); ++c) {
-      const bool label = c < static_cast<std::size_t>(HandoutTable::kLabelColumns);
-      Cell(table.rows[r][c], QRect(x, top, widths[c], rowHeight), label);
+      Cell(table.rows[r][c], QRect(x, top, widths[c], rowHeight));
       x += widths[c];
     }
   }

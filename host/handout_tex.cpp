@@ -138,11 +138,6 @@ std::string Document(const Handout& handout, const QString& graphName) {
   return tex + kEnd;
 }
 
-bool Save(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 bool SavePng(const QString& path, const QImage& image) {
   QSaveFile file(path);
   return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
@@ -171,7 +166,7 @@ std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage&
     const QString graphPath = tex.dir().filePath(graphName);
     if (!SavePng(graphPath, graph)) return UnwritableFile(graphPath);
   }
-  if (!Save(path, QByteArray::fromStdString(Document(handout, graphName)))) {
+  if (!SaveBytes(path, QByteArray::fromStdString(Document(handout, graphName)))) {
     return UnwritableFile(path);
   }
   return std::nullopt;
