@@ -12,6 +12,7 @@
 
 #include "engine/property_bag.h"
 #include "engine/silent_face.h"
+#include "fuzz/fuzz_check.h"
 #include "host/page.h"
 #include "numbers/leading_number.h"
 #include "support/tableau_differences.h"
@@ -27,9 +28,7 @@ constexpr std::string_view kCountKeys[] = {"prmNrBeslisVar", "prmNrKleinerGelijk
                                            "prmNrGroterGelijkVglen", "prmNrGelijkVglen", "prmBigM"};
 
 void Check(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "page_fuzz: %s\n", what);
-  std::abort();
+  FuzzCheck("page_fuzz", holds, what);
 }
 
 template <std::size_t N>

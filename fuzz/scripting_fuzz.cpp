@@ -19,6 +19,7 @@
 #include "control/varoctrl.h"
 #include "engine/count_bounds.h"
 #include "engine/tableau.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_input.h"
 #include "host/page_scripts.h"
@@ -183,9 +184,7 @@ std::string Program(FuzzInput& in) {
 }
 
 void Check(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "scripting_fuzz: %s\n", what);
-  std::abort();
+  FuzzCheck("scripting_fuzz", holds, what);
 }
 
 // The page's folder: a tableau, a damaged one, a folder with a tableau's name, a link out of

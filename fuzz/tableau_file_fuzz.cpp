@@ -7,6 +7,7 @@
 
 #include "engine/problem_setup.h"
 #include "engine/tableau_file.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "support/tableau_differences.h"
 
@@ -31,9 +32,7 @@ bool SameTexts(const Tableau& a, const Tableau& b) {
 }
 
 void Check(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "tableau_file_fuzz: %s\n", what);
-  std::abort();
+  FuzzCheck("tableau_file_fuzz", holds, what);
 }
 
 void Run(const FuzzFolder& folder, const std::uint8_t* data, std::size_t size) {

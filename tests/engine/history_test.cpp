@@ -19,6 +19,7 @@
 #include "engine/step_texts.h"
 #include "engine/tableau_file.h"
 #include "tests/engine/problems.h"
+#include "tests/engine/temp_folder.h"
 
 namespace tablaris {
 namespace {
@@ -249,18 +250,6 @@ std::vector<StepCase> EveryKindOfStep(const fs::path& folder) {
        {}},
   };
 }
-
-class TempFolder {
- public:
-  TempFolder() : path_(fs::temp_directory_path() / ("history_test_" + std::to_string(::getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 TEST(History, UndoAndRedoOfEveryKindOfStepRestoreTheModelAndTheScreenExactly) {
   TempFolder folder;
@@ -506,7 +495,7 @@ struct DescriptionCase {
 TEST(StepTexts, NameTheStepAsTheLearnerReadsIt) {
   EngineFixture f;
   // min with x1 + x2 <= 10, x1 + x2 >= 4, x1 - x2 = 1: columns x1 x2 x3, s 1, q 1, r 1.
-  SetUpProblem(f, MakeProblem(2, 1, 1, 1, " 2, 3", " 1, 1", " 1, 1", " 1, -1", " 10, 4, 1"));
+  SetUpProblem(f, BigMExample());
   const DescriptionCase cases[] = {
       {"one row divided", [](const Tableau& t) { return NormaliseStepText(t, 5); },
        "Rij 2 normeren op kolom 5"},

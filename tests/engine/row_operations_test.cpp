@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "numbers/number_text.h"
 #include "tests/engine/problems.h"
+#include "tests/engine/redraw_keeper.h"
 
 namespace tablaris {
 namespace {
@@ -216,36 +216,6 @@ TEST(SweepColumn, OverflowingValuesNeitherCrashNorHang) {
   EXPECT_EQ(t.intTableauNr, 2);
 }
 
-// Every value, to the bit, and every text the screen could read at each redraw.
-class ShownFace : public RecordingFace {
- public:
-  ShownFace(const Tableau& tableau, const ControlState& control)
-      : RecordingFace(tableau, control), tableau_(tableau) {}
-
-  std::vector<std::string> shown;
-
-  void RefreshTableau(int eersteKolom, int eersteRij) override {
-    RecordingFace::RefreshTableau(eersteKolom, eersteRij);
-    const Tableau& t = tableau_;
-    std::ostringstream out;
-    out << std::hexfloat;
-    auto cell = [&out](const CellText& text, double value) { out << text << "=" << value << " "; };
-    cell(t.strFRL, t.dblFRL);
-    for (int j = 1; j <= t.UsedColumns(); ++j)
-      cell(t.strRij_F[j], t.dblRij_F[j]);
-    for (int i = 1; i <= t.UsedRows(); ++i) {
-      out << "| " << t.intBasis[i] << ": ";
-      cell(t.strRL[i], t.dblRL[i]);
-      for (int j = 1; j <= t.UsedColumns(); ++j)
-        cell(t.strTableau[i][j], t.dblTableau[i][j]);
-    }
-    shown.push_back(out.str());
-  }
-
- private:
-  const Tableau& tableau_;
-};
-
 // A series of sweeps keeps what a normalisation's scan found in a column while no step can have
 // changed it; at every redraw the series must show what the same sweeps show one at a time.
 TEST(SweepBasisColumns, ShowsWhatTheSameSweepsShowOneAtATime) {
@@ -277,7 +247,7 @@ TEST(SweepBasisColumns, ShowsWhatTheSameSweepsShowOneAtATime) {
       SetUpProblem(f, c.problem);
       c.change(f.tableau);
       Tableau& t = f.tableau;
-      ShownFace face(t, f.control);
+      RedrawKeeper face(t);
       EngineContext context{t, f.control, face};
       if (oneAtATime == 0) {
         SweepBasisColumns(context);

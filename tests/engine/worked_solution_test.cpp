@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "engine/commands.h"
 #include "engine/messages.h"
 #include "engine/pivot_search.h"
@@ -11,43 +9,15 @@
 #include "engine/silent_face.h"
 #include "engine/step_texts.h"
 #include "tests/engine/problems.h"
+#include "tests/engine/redraw_keeper.h"
 
 namespace tablaris {
 namespace {
-
-// The current copy as the learner sees it and the engine computes with: every text, every
-// value to its last bit, the basis.
-std::string Shown(const Tableau& t) {
-  std::ostringstream out;
-  out << std::hexfloat;
-  auto cell = [&](const CellText& text, double value) { out << text.str() << '=' << value << ';'; };
-  for (int j = 1; j <= t.NrKolommen(); ++j)
-    cell(t.strRij_F[j], t.dblRij_F[j]);
-  cell(t.strFRL, t.dblFRL);
-  for (int i = 1; i <= t.NrVglen(); ++i) {
-    for (int j = 1; j <= t.NrKolommen(); ++j)
-      cell(t.strTableau[i][j], t.dblTableau[i][j]);
-    cell(t.strRL[i], t.dblRL[i]);
-    out << "basis " << t.intBasis[i] << ';';
-  }
-  return out.str();
-}
 
 // The same tableau: as shown, and with the same number.
 std::string Exact(const Tableau& t) {
   return Shown(t) + "nr " + std::to_string(t.intTableauNr);
 }
-
-// Keeps what the tableau showed at every redraw: the tableaux Optimise went through.
-class RedrawKeeper : public SilentFace {
- public:
-  explicit RedrawKeeper(const Tableau& tableau) : tableau_(tableau) {}
-  void RefreshTableau(int, int) override { shown.push_back(Shown(tableau_)); }
-  std::vector<std::string> shown;
-
- private:
-  const Tableau& tableau_;
-};
 
 // The problem set up as a page sets it up, in the display mode.
 Tableau StartOf(const ProblemTexts& problem, Bool16 mode = kFalse) {

@@ -339,14 +339,6 @@ Tableau Opened(const char* file) {
   return control.Model();
 }
 
-QString Written(const QTemporaryDir& dir, const char* name, const std::string& text) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text.c_str());
-  return path;
-}
-
 // A page whose script, not its parameters, sets the problem: x1 + x2 <= 2 and x1 + x2 >= 5,
 // which has no feasible point.
 const char kInfeasiblePage[] = R"(<!DOCTYPE html>

@@ -13,23 +13,14 @@
 #include "engine/tableau.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
-#include "tests/support/control_picture.h"
 #include "tests/host/varo_process.h"
+#include "tests/support/control_picture.h"
 #include "tests/support/find_child.h"
 #include "tests/support/modal_closer.h"
 #include "view/twips.h"
 
 namespace tablaris {
 namespace {
-
-QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    throw std::runtime_error("cannot write " + path.toStdString());
-  }
-  return path;
-}
 
 // Files varo is asked to open and cannot show, with what it says about each.
 struct Unshowable {
