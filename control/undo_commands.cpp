@@ -1,15 +1,13 @@
 #include "control/undo_commands.h"
 
-#include <QApplication>
-
 #include "control/varoctrl.h"
 #include "engine/history.h"
-#include "view/cell_box.h"
+#include "view/focus_protocol.h"
 
 namespace tablaris {
+
 bool LeaveTheCell(Varoctrl& via) {
-  via.FocusTxtFocus();
-  return qobject_cast<CellBox*>(QApplication::focusWidget()) == nullptr;
+  return via.Focus().LeaveCell();
 }
 
 bool UndoStep(Varoctrl& via) {

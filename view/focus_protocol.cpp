@@ -332,6 +332,11 @@ void FocusProtocol::FocusTxtFocus() {
   txtFocus_->setFocus(Qt::OtherFocusReason);
 }
 
+bool FocusProtocol::LeaveCell() {
+  FocusTxtFocus();
+  return qobject_cast<CellBox*>(QApplication::focusWidget()) == nullptr;
+}
+
 void FocusProtocol::ActivateOnFirstShow() {
   txtFocus_->setFocus(Qt::OtherFocusReason);
   SetHeaderActive(kTrue);

@@ -43,6 +43,9 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   static int InvoerFout();
 
   void FocusTxtFocus();
+  // The focus to txtFocus, through the cell's own leaving check; false when a cell keeps it
+  // (its entry refused).
+  bool LeaveCell();
   void ActivateOnFirstShow();
   // A click on the control's background.
   void UserControl_Click();
