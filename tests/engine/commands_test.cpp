@@ -52,27 +52,12 @@ const char kModelfout[] = "Modelfout!";
 TEST(Optimise, ReachesTheOptimumOrReportsAModelError) {
   const OptimumCase cases[] = {
       {"worked example", WorkedExample(), kOptimaal, 12, {4, 0}, 2},
-      {"degenerate row leaves (x1 - x2 <= 0)",
-       MakeProblem(2, 2, 0, 0, " -2, -1", " 1, 1, 1, -1", "", "", " 4, 0"),
-       kOptimaal,
-       6,
-       {2, 2},
-       3},
+      {"degenerate row leaves (x1 - x2 <= 0)", DegenerateExample(), kOptimaal, 6, {2, 2}, 3},
       {"Big-M with >= and = rows", BigMExample(), kOptimaal, -9.5, {2.5, 1.5}, 3},
-      {"Wyndor: two steps",
-       MakeProblem(2, 3, 0, 0, " -3, -5", " 1, 0, 0, 2, 3, 2", "", "", " 4, 12, 18"),
-       kOptimaal,
-       36,
-       {2, 6},
-       3},
+      {"Wyndor: two steps", Wyndor(), kOptimaal, 36, {2, 6}, 3},
       {"Beale's cycling example", BealesCyclingExample(), kOptimaal, 0.05, {0.04, 0, 1, 0}, 0},
       {"infeasible Big-M", InfeasibleBigM(), kModelfout, 0, {}, 0},
-      {"unbounded",
-       MakeProblem(2, 2, 0, 0, " -1, 0", " 1, -1, -1, 1", "", "", " 1, 5"),
-       kModelfout,
-       0,
-       {},
-       0},
+      {"unbounded", UnboundedExample(), kModelfout, 0, {}, 0},
   };
   for (const OptimumCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +119,7 @@ TEST(Optimise, OverflowEndsWithAModelError) {
 
 TEST(AutomaticSweeping, ShowsEveryStepAndPausesAfterIt) {
   EngineFixture f;
-  SetUpProblem(f, MakeProblem(2, 3, 0, 0, " -3, -5", " 1, 0, 0, 2, 3, 2", "", "", " 4, 12, 18"));
+  SetUpProblem(f, Wyndor());
   std::vector<int> tableauAtMessage;
   f.face.onMessage = [&] { tableauAtMessage.push_back(f.tableau.intTableauNr); };
   mnu_Automatisch_vegen_Click(f.context);

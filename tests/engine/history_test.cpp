@@ -111,11 +111,6 @@ ProblemTexts WideProblem() {
                      " 4, 6, 9");
 }
 
-// max 3x1 + 5x2 with x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18: two sweeps.
-ProblemTexts Wyndor() {
-  return MakeProblem(2, 3, 0, 0, " -3, -5", " 1, 0, 0, 2, 3, 2", "", "", " 4, 12, 18");
-}
-
 void ChooseSweep(HistoryFixture& f, int column, int row) {
   f.face.onColumnDialog = [&f, column, row](ColumnDialog) {
     f.tableau.intPivotKolom = static_cast<std::int16_t>(column);

@@ -71,6 +71,21 @@ inline ProblemTexts BigMExample() {
   return MakeProblem(2, 1, 1, 1, " 2, 3", " 1, 1", " 1, 1", " 1, -1", " 10, 4, 1");
 }
 
+// max 3x1 + 5x2 with x1 <= 4, 2x2 <= 12, 3x1 + 2x2 <= 18: two sweeps, F = 36 at (2, 6).
+inline ProblemTexts Wyndor() {
+  return MakeProblem(2, 3, 0, 0, " -3, -5", " 1, 0, 0, 2, 3, 2", "", "", " 4, 12, 18");
+}
+
+// max 2x1 + x2 with x1 + x2 <= 4 and x1 - x2 <= 0: the degenerate row leaves first.
+inline ProblemTexts DegenerateExample() {
+  return MakeProblem(2, 2, 0, 0, " -2, -1", " 1, 1, 1, -1", "", "", " 4, 0");
+}
+
+// max x1 with x1 - x2 <= 1 and -x1 + x2 <= 5: unbounded.
+inline ProblemTexts UnboundedExample() {
+  return MakeProblem(2, 2, 0, 0, " -1, 0", " 1, -1, -1, 1", "", "", " 1, 5");
+}
+
 // x1 + x2 <= 2 and x1 + x2 >= 5: an artificial variable stays basic at the end.
 inline ProblemTexts InfeasibleBigM() {
   return MakeProblem(2, 1, 1, 0, " -1, -1", " 1, 1", " 1, 1", "", " 2, 5");

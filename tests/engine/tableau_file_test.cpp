@@ -609,9 +609,10 @@ TEST(TableauFile, BasisLinesNameAColumnOfTheTableauOrNone) {
   };
   TempFolder folder;
   const fs::path path = folder / "basis.tbl";
+  const std::vector<std::string> good = SavedExampleLines(folder);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + ":" + c.text);
-    std::vector<std::string> lines = SavedExampleLines(folder);
+    std::vector<std::string> lines = good;
     lines[c.line - 1] = c.text;
     WriteBytes(path, JoinedCrLf(lines));
     Tableau model = BigMTableau();
@@ -638,10 +639,11 @@ TEST(TableauFile, CountLinesHoldWholeNumbers) {
   };
   TempFolder folder;
   const fs::path path = folder / "aantal.tbl";
+  const std::vector<std::string> good = SavedExampleLines(folder);
   for (int line : {3, 5}) {  // NrBeslisVar and NrKleinerGelijkVglen, both 2
     for (const auto& [text, whole] : cases) {
       SCOPED_TRACE(std::to_string(line) + ":" + text);
-      std::vector<std::string> lines = SavedExampleLines(folder);
+      std::vector<std::string> lines = good;
       lines[line - 1] = text;
       WriteBytes(path, JoinedCrLf(lines));
       const Tableau example = ExampleTableau();

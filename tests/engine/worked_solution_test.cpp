@@ -49,7 +49,7 @@ const SolvedCase kSolved[] = {
     {"lesson 2", MakeProblem(2, 1, 1, 1, " 2, 3", " 1, 1", " 1, 2", " 1, -1", " 8, 6, 1"), kTrue},
     {"infeasible Big-M", InfeasibleBigM(), kFalse},
     {"Beale's cycling example", BealesCyclingExample(), kFalse},
-    {"degenerate row", MakeProblem(2, 2, 0, 0, " -2, -1", " 1, 1, 1, -1", "", "", " 4, 0"), kFalse},
+    {"degenerate row", DegenerateExample(), kFalse},
 };
 
 TEST(WorkedSolution, GoesThroughOptimisesTableauxBitForBit) {
@@ -155,8 +155,7 @@ TEST(EndingOf, IsThePivotHintOrItsVerdict) {
        "Optimale oplossing gevonden!"},
       {"an artificial variable stays basic", InfeasibleBigM(), true, TrailEnding::Kind::kModelError,
        "Modelfout!"},
-      {"unbounded", MakeProblem(2, 2, 0, 0, " -1, 0", " 1, -1, -1, 1", "", "", " 1, 5"), true,
-       TrailEnding::Kind::kModelError, "Modelfout!"},
+      {"unbounded", UnboundedExample(), true, TrailEnding::Kind::kModelError, "Modelfout!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
