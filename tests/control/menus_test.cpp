@@ -96,16 +96,6 @@ class MenuTest : public ControlTest {
 
   std::string Path(const char* name) { return folder_.filePath(name).toStdString(); }
 
-  // The file dialog's step: the learner types the path and presses the dialog's button. A
-  // dialog still open after that (a question answered No) is cancelled.
-  static ModalCloser::Step TypePath(const std::string& path) {
-    return [path](QDialog& dialog) {
-      auto& files = dynamic_cast<QFileDialog&>(dialog);
-      files.selectFile(QString::fromStdString(path));
-      dialog.accept();  // the file dialog's own accept: it may ask first
-      if (files.isVisible()) files.reject();
-    };
-  }
   ModalCloser::Step Answer(QMessageBox::StandardButton button) {
     return [this, button](QDialog& dialog) {
       auto& box = dynamic_cast<QMessageBox&>(dialog);

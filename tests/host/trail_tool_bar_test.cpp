@@ -63,10 +63,7 @@ class TrailToolBarTest : public ::testing::Test {
   std::string SaveHandout(const QString& path) {
     ModalCloser closer;
     std::string message;
-    closer.plan.push_back([path](QDialog& dialog) {
-      dynamic_cast<QFileDialog&>(dialog).selectFile(path);
-      dialog.accept();
-    });
+    closer.plan.push_back(TypePath(path.toStdString()));
     closer.plan.push_back([&message](QDialog& dialog) {
       message = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
       dialog.accept();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 #include <deque>
@@ -50,5 +51,16 @@ class ModalCloser : public QObject {
     return false;
   }
 };
+
+// The file dialog's step: the learner types the path and presses the dialog's button. A
+// dialog still open after that (a question answered No) is cancelled.
+inline ModalCloser::Step TypePath(const std::string& path) {
+  return [path](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    files.selectFile(QString::fromStdString(path));
+    dialog.accept();  // the file dialog's own accept: it may ask first
+    if (files.isVisible()) files.reject();
+  };
+}
 
 }  // namespace tablaris
