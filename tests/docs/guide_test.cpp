@@ -2,6 +2,7 @@
 // every key the reading looks for, with its default, and its table of scripting members every
 // member a script can reach, each as the kind it is; neither names one the program lacks. And
 // the answer-key examples, there and in the README, never name a PDF that pdflatex overwrites.
+// Its complete example pages set up the problems they say, as varo works them out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "engine/property_bag.h"
 #include "host/script_members.h"
+#include "tests/host/varo_process.h"
 
 namespace tablaris {
 namespace {
@@ -136,6 +138,45 @@ TEST(Guide, NoAnswerKeyExampleWritesAPdfThatPdflatexOverwrites) {
       if (dot == std::string::npos || dot + 4 != name.size()) continue;
       EXPECT_EQ(names.count(name.substr(0, dot) + ".pdf"), 0u) << name;
     }
+  }
+}
+
+// The complete pages the guide shows, indented as code: from "<!DOCTYPE html>" to "</html>".
+std::vector<std::string> ExamplePages(const std::string& guide) {
+  std::vector<std::string> pages;
+  const std::string start = "    <!DOCTYPE html>";
+  const std::string end = "    </html>\n";
+  for (auto at = guide.find(start); at != std::string::npos; at = guide.find(start, at + 1)) {
+    const auto stop = guide.find(end, at);
+    if (stop == std::string::npos) break;
+    std::istringstream lines(guide.substr(at, stop + end.size() - at));
+    std::string page, line;
+    while (std::getline(lines, line))
+      page += line.substr(std::min<std::size_t>(4, line.size())) + "\n";
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+TEST(Guide, ItsExamplePagesSetUpTheProblemsTheySay) {
+  // Each page by its title, with the optimum its answer key reaches.
+  const std::map<std::string, std::string> optimum = {
+      {"Oefening 1", "F = 12"}, {"Oefening 2", "F = -10.33333"}, {"Oefening 3", "F = 12"}};
+  const std::vector<std::string> pages = ExamplePages(Guide());
+  ASSERT_EQ(pages.size(), optimum.size());
+  QTemporaryDir dir;
+  for (const std::string& page : pages) {
+    const auto open = page.find("<title>") + 7;
+    const std::string title = page.substr(open, page.find("</title>") - open);
+    SCOPED_TRACE(title);
+    ASSERT_EQ(optimum.count(title), 1u);
+    const QString key = dir.filePath("uitwerking.html");
+    const Outcome run = Varo({"--uitwerking", key, Written(dir, "les.html", page.c_str())});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("varo:"), std::string::npos) << run.err;
+    EXPECT_NE(FileText(key.toStdString().c_str()).find("Optimale oplossing gevonden!"),
+              std::string::npos);
+    EXPECT_NE(FileText(key.toStdString().c_str()).find(optimum.at(title)), std::string::npos);
   }
 }
 
