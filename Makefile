@@ -11,16 +11,20 @@ CTEST_FLAGS ?=
 # Where `make install` puts the program; DESTDIR=... stages it under another root.
 PREFIX ?= /usr/local
 
-.PHONY: deps build run test install deb clean
+.PHONY: deps configure build run test install deb clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-run: build
+# Only the program and what it loads: a first start waits for no test suite.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target program -- --no-print-directory
 	@$(BUILD)/varo examples/les1-werkvoorbeeld.html
 
 test: build

@@ -123,6 +123,15 @@ std::optional<PropertyError> ReadCounts(Tableau& t, const PropertyBag& bag) {
 
 }  // namespace
 
+PropertyBag DefaultProperties() {
+  PropertyBag defaults;
+  for (const CountKey& key : kCountKeys)
+    defaults.emplace_back(key.key, key.defaultValue);
+  for (const TextKey& key : kTextKeys)
+    defaults.emplace_back(key.key, key.defaultValue);
+  return defaults;
+}
+
 std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const PropertyBag& bag) {
   Tableau& t = context.tableau;
   const Counts before = SaveCounts(t);

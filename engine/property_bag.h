@@ -28,4 +28,7 @@ struct PropertyError {
 // the model as it was.
 std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const PropertyBag& bag);
 
+// Every key the reading looks for, in reading order, each with the default a missing key takes.
+PropertyBag DefaultProperties();
+
 }  // namespace tablaris

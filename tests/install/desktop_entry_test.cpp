@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "tests/install/desktop_data.h"
 #include "tests/support/run_process.h"
@@ -22,6 +23,19 @@ TEST(DesktopEntry, PassesTheValidatorWithoutAWord) {
   const Outcome check = RunProcess("desktop-file-validate", {PACKAGING_DIR "/varo.desktop"});
   EXPECT_EQ(check.exitCode, 0);
   EXPECT_EQ(check.out + check.err, "");
+}
+
+TEST(DesktopEntry, NamesAndDescribesTheProgramInDutchToo) {
+  QFile entry(PACKAGING_DIR "/varo.desktop");
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+  for (const char* key : {"Name[nl]=", "Comment[nl]="}) {
+    SCOPED_TRACE(key);
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const QString& l) { return l.startsWith(key); });
+    ASSERT_NE(line, lines.end());
+    EXPECT_GT(line->size(), QString(key).size());
+  }
 }
 
 TEST(TableauType, IsKnownByItsFirstLineAloneNotByItsName) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -118,6 +120,16 @@ TEST_F(PackageTest, TheMenuEntryOpensTheTypeOfTheInstalledExamples) {
   EXPECT_EQ(mime.exitCode, 0) << mime.err;
   EXPECT_NE(mime.out.find("Default application for"), std::string::npos) << mime.out;
   EXPECT_NE(mime.out.find(": varo.desktop\n"), std::string::npos) << mime.out;
+}
+
+TEST_F(PackageTest, PassesLintianWithoutAnError) {
+  // The two files of every package's documentation folder, checked where lintian is missing too.
+  EXPECT_TRUE(QFile::exists(Installed("share/doc/tablaris/copyright")));
+  EXPECT_TRUE(QFile::exists(Installed("share/doc/tablaris/changelog.gz")));
+  if (QStandardPaths::findExecutable("lintian").isEmpty()) GTEST_SKIP() << "no lintian";
+  // Warnings are listed but pass.
+  const Outcome lint = RunProcess("lintian", {"--no-cfg", "--fail-on", "error", deb_});
+  EXPECT_EQ(lint.exitCode, 0) << lint.out << lint.err;
 }
 
 }  // namespace
