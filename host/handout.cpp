@@ -1,8 +1,8 @@
 #include "host/handout.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "engine/file_access.h"
 #include "host/handout_forms.h"
 
 namespace tablaris {
@@ -16,9 +16,9 @@ std::string UnwritableFile(const QString& path) {
   return "Het bestand " + path.toStdString() + " kan niet worden geschreven.";
 }
 
-bool SaveBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+std::optional<std::string> SaveBytes(const QString& path, const QByteArray& bytes) {
+  return SaveWholeFile(path.toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {

@@ -2,6 +2,7 @@
 // problem or on a tableau file, or a lesson page with its controls and scripts; or it writes
 // that window as a PNG without a screen.
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "control/varoctrl.h"
+#include "engine/file_access.h"
 #include "engine/worked_solution.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
@@ -52,9 +54,18 @@ QPixmap Picture(QWidget& window) {
   return shown.size() == window.size() * window.devicePixelRatio() ? shown : window.grab();
 }
 
+// Saved as every file of varo is: a pipe, device or folder of that name is left alone.
 int SaveScreenshot(QWidget& window, const std::string& path) {
-  if (!Picture(window).save(QString::fromStdString(path), "PNG")) {
-    PrintError("varo: de schermafdruk kon niet worden opgeslagen: " + path);
+  const char failed[] = "varo: de schermafdruk kon niet worden opgeslagen: ";
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !Picture(window).save(&buffer, "PNG")) {
+    PrintError(failed + path);
+    return kExitFailure;
+  }
+  const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+  if (const auto failure = tablaris::SaveWholeFile(path, bytes)) {
+    PrintError(failed + *failure);
     return kExitFailure;
   }
   return EXIT_SUCCESS;
