@@ -18,6 +18,8 @@ struct Invocation {
   std::optional<double> zoom;
 };
 
+// What the arguments ask for; an output that would replace what varo is to read (the input
+// itself, a lesson page) or that is not of its option's kind is refused as an error.
 Invocation ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char kUsage[];

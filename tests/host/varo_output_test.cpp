@@ -1,4 +1,5 @@
-// What varo writes without a screen: never over a file that is not a plain one.
+// What varo writes without a screen: never over what it reads nor over a file that is not a
+// plain one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +13,7 @@
 #include "control/varoctrl.h"
 #include "engine/tableau_file.h"
 #include "engine/worked_solution.h"
+#include "host/command_line.h"
 #include "host/handout.h"
 #include "tests/host/varo_process.h"
 
@@ -23,10 +25,68 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString Copied(const QTemporaryDir& dir, const char* name, const char* example) {
+  return Written(dir, name, Bytes(QString(EXAMPLES_DIR "/") + example));
+}
+
 Tableau Opened(const char* file) {
   Varoctrl control;
   EXPECT_EQ(control.OpenTableauFile(file).status, FileResult::Status::kOk) << file;
   return control.Model();
+}
+
+std::vector<std::string> Strings(const QStringList& list) {
+  std::vector<std::string> strings;
+  for (const QString& item : list)
+    strings.push_back(item.toStdString());
+  return strings;
+}
+
+// ---- The command line ----
+
+// Refused, with the usage and exit 2, before anything is read or written: an output of the
+// wrong kind, the input itself by any name, or a lesson page, which is what the input left in
+// place of a forgotten output name.
+TEST(VaroOutput, AnOutputThatWouldReplaceWhatItReadsIsRefused) {
+  QTemporaryDir dir;
+  const QString page = Copied(dir, "les.html", "les1-werkvoorbeeld.html");
+  const QString tableau = Copied(dir, "mine.tbl", "big-m.tbl");
+  const QString handout = Written(dir, "oud.html", "<html><body><p>Uitwerking</p></body></html>");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  ASSERT_TRUE(QFile::link(tableau, dir.filePath("link.tex")));
+  ASSERT_EQ(::link(tableau.toLocal8Bit().constData(), dir.filePath("hard.pdf").toLocal8Bit()), 0);
+  const struct {
+    QStringList arguments;
+    bool refused;
+  } cases[] = {
+      {{"--screenshot", tableau}, true},
+      {{"--screenshot", page, tableau}, true},
+      {{"--screenshot", dir.filePath("uit.PNG"), tableau}, false},
+      {{"--screenshot", tableau, tableau}, true},
+      {{"--uitwerking", page}, true},
+      {{"--uitwerking", page, tableau}, true},
+      {{"--uitwerking", page, page}, true},
+      {{"--uitwerking", tableau}, true},
+      {{"--uitwerking", dir.filePath("uit.docx"), tableau}, true},
+      {{"--uitwerking", dir.filePath("link.tex"), tableau}, true},
+      {{"--uitwerking", dir.filePath("hard.pdf"), tableau}, true},
+      {{"--uitwerking", dir.filePath("sub/../link.tex"), dir.filePath("./mine.tbl")}, true},
+      {{"--uitwerking", handout}, false},
+      {{"--uitwerking", handout, page}, false},
+      {{"--uitwerking", dir.filePath("uit.PDF"), page}, false},
+  };
+  const QByteArray pageBytes = Bytes(page), tableauBytes = Bytes(tableau);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Invocation invocation = ParseCommandLine(Strings(c.arguments));
+    EXPECT_EQ(invocation.action == Invocation::Action::kError, c.refused) << invocation.error;
+    if (!c.refused) continue;
+    const Outcome run = Varo(c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("varo: " + invocation.error + "\nGebruik:\n", 0), 0u) << run.err;
+    EXPECT_EQ(Bytes(page), pageBytes);
+    EXPECT_EQ(Bytes(tableau), tableauBytes);
+  }
 }
 
 // ---- The handout's file ----
