@@ -27,6 +27,9 @@ const char kUsage[] =
     "  varo --uitwerking UIT.html|UIT.pdf|UIT.tex [BESTAND.tbl | PAGINA.html]\n"
     "                                de uitwerking volgens de regels van het programma\n"
     "                                opslaan, zonder beeldscherm\n"
+    "  varo --breuken --uitwerking ...\n"
+    "                                de uitwerking in breuken, zoals Opties > Breuken\n"
+    "                                ze toont\n"
     "  varo --help                   deze uitleg\n"
     "  varo --version                de versie\n";
 
@@ -142,12 +145,19 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
         return Error(kHandoutNeedsName + std::string("."));
       continue;
     }
+    if (argument == "--breuken") {
+      invocation.fractions = true;
+      continue;
+    }
     if (IsOption(argument)) return Error("Onbekende optie: " + argument);
     if (!invocation.file.empty()) return Error("Geef hoogstens \xC3\xA9\xC3\xA9n bestand op.");
     invocation.file = argument;
   }
   if (!invocation.screenshot.empty() && !invocation.handout.empty()) {
     return Error("--screenshot en --uitwerking gaan niet samen.");
+  }
+  if (invocation.fractions && invocation.handout.empty()) {
+    return Error("--breuken hoort bij --uitwerking.");
   }
   if (auto problem = OutputProblem(invocation)) return Error(*problem);
   return invocation;

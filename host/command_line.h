@@ -12,6 +12,7 @@ struct Invocation {
   Action action = Action::kRun;
   std::string screenshot;  // PNG to write instead of opening a window; "" for a window
   std::string handout;     // the worked solution to write instead of opening a window
+  bool fractions = false;  // the handout in fractions, as "&Breuken" shows them
   std::string file;        // tableau or page to open; "" for the default problem
   std::string error;       // for kError
   // The scale factor of the whole face, when one was asked for.

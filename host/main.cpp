@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "control/varoctrl.h"
+#include "engine/commands.h"
+#include "engine/face.h"
 #include "engine/file_access.h"
 #include "engine/worked_solution.h"
 #include "host/command_line.h"
@@ -71,9 +73,18 @@ int SaveScreenshot(QWidget& window, const std::string& path) {
   return EXIT_SUCCESS;
 }
 
-// The solution the control's own rules find from the model, as a handout.
-int SaveHandout(const tablaris::Tableau& model, const std::string& path) {
-  if (const auto failure = tablaris::WriteHandout(tablaris::WorkedSolution(model), path)) {
+// "&Breuken" turned on as the learner turns it on, unless it is on already.
+void ShowFractions(tablaris::Varoctrl& control) {
+  tablaris::EngineContext& context = control.Context();
+  if (!context.face.IsMenuChecked(tablaris::MenuItem::kBreuken))
+    tablaris::mnu_Breuken_Click(context);
+}
+
+// The solution the control's own rules find from its model, as a handout.
+int SaveHandout(tablaris::Varoctrl& control, const Invocation& invocation) {
+  if (invocation.fractions) ShowFractions(control);
+  const tablaris::Trail solution = tablaris::WorkedSolution(control.Model());
+  if (const auto failure = tablaris::WriteHandout(solution, invocation.handout)) {
     PrintError("varo: " + *failure);
     return kExitFailure;
   }
@@ -93,8 +104,7 @@ int RunTableau(const Invocation& invocation) {
       PrintError("varo: " + *failure);
       return kExitFailure;
     }
-    if (!invocation.handout.empty())
-      return SaveHandout(window.Control().Model(), invocation.handout);
+    if (!invocation.handout.empty()) return SaveHandout(window.Control(), invocation);
     return SaveScreenshot(window, invocation.screenshot);
   }
   window.StartOnScreen(invocation.file);
@@ -127,7 +137,7 @@ int RunPage(const Invocation& invocation) {
       PrintError("varo: de pagina " + invocation.file + " heeft geen tableau.");
       return kExitFailure;
     }
-    return SaveHandout(window.Controls().front()->Model(), invocation.handout);
+    return SaveHandout(*window.Controls().front(), invocation);
   }
   if (unattended) return SaveScreenshot(window, invocation.screenshot);
   return QApplication::exec();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "control/varoctrl.h"
+#include "engine/commands.h"
 #include "engine/tableau_file.h"
 #include "engine/worked_solution.h"
 #include "host/command_line.h"
@@ -155,6 +156,39 @@ TEST(VaroOutput, TheGraphOfALatexHandoutIsWrittenOnlyOverAPlainFile) {
   struct stat shown {};
   ASSERT_EQ(::stat(picture.toLocal8Bit().constData(), &shown), 0);
   EXPECT_TRUE(S_ISFIFO(shown.st_mode));
+}
+
+// ---- Fractions ----
+
+// The handout of a page, a tableau file and the default problem in fractions, as "&Breuken"
+// shows them; a file saved with fractions on keeps them.
+TEST(VaroOutput, FractionsAskedForShowTheHandoutsNumbersAsFractions) {
+  QTemporaryDir dir;
+  Varoctrl control;
+  ASSERT_EQ(control.OpenTableauFile(EXAMPLES_DIR "/big-m.tbl").status, FileResult::Status::kOk);
+  mnu_Breuken_Click(control.Context());
+  const QString inFractions = dir.filePath("breuken.tbl");
+  ASSERT_EQ(SchrijfTableau(control.Model(), inFractions.toStdString()).status,
+            FileResult::Status::kOk);
+  // Their optimum has x1 = 8/3.
+  const QString pieces[] = {EXAMPLES_DIR "/les2-big-m.html", EXAMPLES_DIR "/big-m.tbl",
+                            inFractions};
+  const QString out = dir.filePath("uit.html");
+  for (const QString& input : pieces) {
+    SCOPED_TRACE(input.toStdString());
+    const Outcome run = Varo({"--breuken", "--uitwerking", out, input});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QByteArray html = Bytes(out);
+    EXPECT_TRUE(html.contains("2+2/3"));
+    EXPECT_FALSE(html.contains("2.666667"));
+  }
+  ASSERT_EQ(Varo({"--uitwerking", out, EXAMPLES_DIR "/les2-big-m.html"}).exitCode, 0);
+  EXPECT_TRUE(Bytes(out).contains("2.666667")) << "decimals unless asked";
+  QFile::remove(out);
+  const Outcome standard = Varo({"--uitwerking", out, "--breuken"});
+  EXPECT_EQ(standard.exitCode, 0) << standard.err;
+  EXPECT_TRUE(QFileInfo(out).isFile());
+  EXPECT_NE(Varo({"--help"}).out.find("--breuken --uitwerking"), std::string::npos);
 }
 
 }  // namespace
