@@ -22,6 +22,7 @@
 #include "host/handout.h"
 #include "host/page.h"
 #include "host/page_window.h"
+#include "host/quiet_run.h"
 #include "host/unattended_windows.h"
 #include "numbers/version.h"
 
@@ -174,8 +175,10 @@ int main(int argc, char** argv) {
     case Invocation::Action::kRun:
       break;
   }
+  std::optional<tablaris::QuietRun> quiet;
   if (Unattended(invocation)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    quiet.emplace();
   } else if (!HasDisplay()) {
     PrintError(
         "varo: er is geen beeldscherm (DISPLAY en WAYLAND_DISPLAY zijn leeg).\n"

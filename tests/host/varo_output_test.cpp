@@ -1,5 +1,5 @@
 // What varo writes without a screen: never over what it reads nor over a file that is not a
-// plain one.
+// plain one, with nothing on standard error but its own messages.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -189,6 +190,38 @@ TEST(VaroOutput, FractionsAskedForShowTheHandoutsNumbersAsFractions) {
   EXPECT_EQ(standard.exitCode, 0) << standard.err;
   EXPECT_TRUE(QFileInfo(out).isFile());
   EXPECT_NE(Varo({"--help"}).out.find("--breuken --uitwerking"), std::string::npos);
+}
+
+// ---- Standard error ----
+
+// Run as a school's server runs it: no runtime folder named, on the offscreen platform. The
+// private runtime folder varo makes meanwhile is gone afterwards.
+TEST(VaroOutput, AScreenshotAndAHandoutSayNothingOfTheirOwnAccord) {
+  QTemporaryDir dir, temporary;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("XDG_RUNTIME_DIR");
+  environment.insert("TMPDIR", temporary.path());
+  const QStringList runs[] = {
+      {"--screenshot", dir.filePath("les.png"), EXAMPLES_DIR "/les1-werkvoorbeeld.html"},
+      {"--screenshot", dir.filePath("big-m.png"), EXAMPLES_DIR "/big-m.tbl"},
+      {"--uitwerking", dir.filePath("les.pdf"), EXAMPLES_DIR "/les1-werkvoorbeeld.html"},
+      {"--uitwerking", dir.filePath("big-m.tex"), EXAMPLES_DIR "/big-m.tbl"},
+  };
+  for (const QStringList& arguments : runs) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Outcome run = Varo(arguments, environment);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(QFileInfo(arguments[1]).size() > 0);
+  }
+  EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+
+  // Qt's other lines still pass.
+  environment.insert("QT_SCALE_FACTOR_ROUNDING_POLICY", "onbekend");
+  const Outcome warned = Varo(runs[0], environment);
+  EXPECT_EQ(warned.exitCode, 0);
+  EXPECT_NE(warned.err.find("Unknown scale factor rounding policy: onbekend"), std::string::npos)
+      << warned.err;
 }
 
 }  // namespace
