@@ -7,15 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <optional>
-#include <random>
 #include <string_view>
 #include <system_error>
 
 #include "engine/cell_text.h"
 #include "engine/common_steps.h"
 #include "engine/count_bounds.h"
+#include "engine/file_access.h"
 #include "engine/fill_in_mode.h"
 #include "engine/history.h"
 #include "engine/step_texts.h"
@@ -45,65 +44,9 @@ const char kGeenTableau[] = "Het bestand bevat geen bruikbaar tableau. ";
 
 // Failed excerpts of a file line are cut to this many bytes in a message.
 constexpr std::size_t kExcerptBytes = 30;
-constexpr int kTempNameAttempts = 100;
 
 FileResult Failed(std::string description) {
   return {FileResult::Status::kFailed, std::move(description)};
-}
-
-// ---- Failures of the file system, in the learner's words ----
-
-enum class Access { kRead, kWrite };
-
-// What the system reports, in the learner's words; a missing file reads differently for a read
-// and a write.
-const struct {
-  int error;
-  const char* cause;
-} kSystemCauses[] = {
-    {ENOTDIR, "Pad niet gevonden: "},
-    {EACCES, "Toegang geweigerd: "},
-    {EPERM, "Toegang geweigerd: "},
-    {EISDIR, "Dit is een map, geen bestand: "},
-    {ENOSPC, "De schijf is vol: "},
-    {EDQUOT, "De schijfruimte van deze gebruiker is op: "},
-    {EFBIG, "Het bestand wordt groter dan het systeem toestaat: "},
-    {EROFS, "De schijf is alleen-lezen: "},
-    {ENAMETOOLONG, "De bestandsnaam is te lang: "},
-    {ELOOP, "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: "},
-    {EIO, "De schijf meldt een lees- of schrijffout: "},
-    {EMFILE, "Er zijn te veel bestanden tegelijk geopend: "},
-    {ENFILE, "Er zijn te veel bestanden tegelijk geopend: "},
-    {EBUSY, "Het bestand is in gebruik: "},
-    {ETXTBSY, "Het bestand is in gebruik: "},
-    {EXDEV, "Het bestand ligt op een andere schijf dan zijn map: "},
-    {EINVAL, "De bestandsnaam is ongeldig: "},
-    {ENOMEM, "Er is te weinig geheugen vrij: "},
-    {ENXIO, "Het apparaat is niet beschikbaar: "},
-    {ENODEV, "Het apparaat is niet beschikbaar: "},
-    {ESTALE, "Het bestand is niet meer bereikbaar: "},
-    {EAGAIN, "Het bestand is nu even niet beschikbaar: "},
-};
-
-std::string SystemFailure(int error, const std::string& path, Access access) {
-  if (error == ENOENT) {
-    return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + path;
-  }
-  for (const auto& known : kSystemCauses) {
-    if (known.error == error) return known.cause + path;
-  }
-  const char* what = access == Access::kRead ? "Het bestand kan niet worden gelezen: "
-                                             : "Het bestand kan niet worden geschreven: ";
-  return what + path + " (foutcode " + std::to_string(error) + ")";
-}
-
-// A folder that exists but takes no new file (/proc) answers as if it were missing.
-std::string CreateFailure(int error, const fs::path& folder, const std::string& shown) {
-  std::error_code ignored;
-  if (error == ENOENT && fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored)) {
-    return "In deze map kan geen bestand worden gemaakt: " + shown;
-  }
-  return SystemFailure(error, shown, Access::kWrite);
 }
 
 // A name the system would cut short at a NUL, reading or writing another file.
@@ -293,113 +236,6 @@ std::string EncodedForFile(const std::string& utf8) {
   const std::optional<std::string> windows = Utf8ToWindows1252(utf8);
   if (windows && (*windows == utf8 || !IsValidUtf8(*windows))) return *windows;
   return utf8;
-}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string TempName(int attempt) {
-  thread_local std::random_device device;
-  char name[64];
-  std::snprintf(name, sizeof name, ".tablaris-%08x-%d.tmp", static_cast<unsigned>(device()),
-                attempt);
-  return name;
-}
-
-// A new file of a fresh name in the target's folder; error tells why when there is none.
-FilePtr CreateBeside(const fs::path& target, fs::path& temp, int& error) {
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    temp = target.parent_path() / TempName(attempt);
-    errno = 0;
-    if (std::FILE* file = std::fopen(temp.string().c_str(), "wbx")) return FilePtr(file);
-    error = errno;
-    if (error != EEXIST) break;
-  }
-  return nullptr;
-}
-
-// Links followed before a chain of them counts as a loop, as the system counts.
-constexpr int kMostLinks = 40;
-
-// The file a save replaces: every link followed, even one to no file yet, so that the link is
-// kept and the file it names written. Sets error when the links do not end in a file.
-fs::path FollowLinks(fs::path path, int& error) {
-  std::error_code code;
-  for (int link = 0; link <= kMostLinks; ++link) {
-    if (!fs::is_symlink(fs::symlink_status(path, code))) return path;
-    const fs::path next = fs::read_symlink(path, code);
-    if (code) {
-      error = code.value();
-      return path;
-    }
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  error = ELOOP;
-  return path;
-}
-
-// A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
-// none at all.
-std::optional<std::string> NotAPlainFile(const fs::file_status& status, const std::string& shown,
-                                         Access access) {
-  if (fs::is_directory(status)) return SystemFailure(EISDIR, shown, access);
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
-    return "Dit is geen gewoon bestand: " + shown;
-  }
-  return std::nullopt;
-}
-
-// Why an existing target may not be replaced: not a plain file, or one we may not write.
-std::optional<std::string> TargetProblem(const fs::path& target, const fs::file_status& status,
-                                         const std::string& shown) {
-  if (!fs::exists(status)) return std::nullopt;
-  if (auto problem = NotAPlainFile(status, shown, Access::kWrite)) return problem;
-  errno = 0;
-  FilePtr probe(std::fopen(target.string().c_str(), "r+b"));
-  if (!probe) return SystemFailure(errno, shown, Access::kWrite);
-  return std::nullopt;
-}
-
-// The error number of a failed write, flush or close; nothing when all went well.
-std::optional<int> WriteAndClose(FilePtr file, const std::string& bytes) {
-  errno = 0;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                       std::fflush(file.get()) == 0;
-  int error = errno;
-  const bool closed = std::fclose(file.release()) == 0;
-  if (written && !closed) error = errno;
-  if (written && closed) return std::nullopt;
-  return error != 0 ? error : EIO;
-}
-
-// Writes bytes to a temporary file beside the target and renames it over the target, so the
-// target is either the old file or the complete new one.
-std::optional<std::string> ReplaceFile(const std::string& shown, const std::string& bytes) {
-  int linkError = 0;
-  const fs::path target = FollowLinks(fs::path(shown), linkError);
-  if (linkError != 0) return SystemFailure(linkError, shown, Access::kWrite);
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  if (auto problem = TargetProblem(target, status, shown)) return problem;
-
-  fs::path temp;
-  int createError = 0;
-  FilePtr file = CreateBeside(target, temp, createError);
-  if (!file) return CreateFailure(createError, target.parent_path(), shown);
-  if (const auto writeError = WriteAndClose(std::move(file), bytes)) {
-    fs::remove(temp, error);
-    return SystemFailure(*writeError, shown, Access::kWrite);
-  }
-  if (fs::exists(status)) fs::permissions(temp, status.permissions(), error);
-  fs::rename(temp, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return SystemFailure(error.value(), shown, Access::kWrite);
-  }
-  return std::nullopt;
 }
 
 // ---- Reading ----
@@ -690,7 +526,7 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (bytes.size() > kMaxTableauFileBytes) {
     return Failed(kNietOpgeslagen + std::string("Het bestand zou te groot worden."));
   }
-  if (auto failure = ReplaceFile(strFile, bytes)) return Failed(*failure);
+  if (auto failure = SaveWholeFile(strFile, bytes)) return Failed(*failure);
   return {};
 }
 

@@ -1,7 +1,16 @@
 #include "host/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "control/identity.h"
+#include "host/file_names.h"
+#include "host/handout.h"
 
 namespace tablaris {
 
@@ -18,10 +27,23 @@ const char kUsage[] =
     "  varo --uitwerking UIT.html|UIT.pdf|UIT.tex [BESTAND.tbl | PAGINA.html]\n"
     "                                de uitwerking volgens de regels van het programma\n"
     "                                opslaan, zonder beeldscherm\n"
+    "  varo --breuken --uitwerking ...\n"
+    "                                de uitwerking in breuken, zoals Opties > Breuken\n"
+    "                                ze toont\n"
     "  varo --help                   deze uitleg\n"
     "  varo --version                de versie\n";
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kScreenshotExtension[] = ".png";
+const char kScreenshotNeedsName[] = "--screenshot heeft de naam van een PNG-bestand nodig";
+const char kHandoutNeedsName[] =
+    "--uitwerking heeft de naam van een .html-, .pdf- of .tex-bestand nodig";
+
+// A lesson page names the control's class in its first part, long before this many bytes.
+constexpr std::size_t kPageHeadBytes = 64 * 1024;
 
 Invocation Error(std::string message) {
   Invocation invocation;
@@ -54,6 +76,45 @@ bool TakeOutputName(const std::vector<std::string>& arguments, std::size_t& i, s
   return true;
 }
 
+// Whether the file is a lesson page: a plain file that names the control's class.
+bool IsLessonPage(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  std::ifstream file(path, std::ios::binary);
+  std::string head(kPageHeadBytes, '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(file.gcount()));
+  const std::string_view classId(kControlClassId);
+  const std::string_view bare = classId.substr(1, classId.size() - 2);  // without its braces
+  const auto sameLetter = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  };
+  return std::search(head.begin(), head.end(), bare.begin(), bare.end(), sameLetter) != head.end();
+}
+
+// Why the output named may not be written: not of its option's kind, the input itself under
+// another name or through a link, or a lesson page, which is what a forgotten output name
+// leaves in its place ("varo --uitwerking les.html").
+std::optional<std::string> OutputProblem(const Invocation& invocation) {
+  const bool screenshot = !invocation.screenshot.empty();
+  const std::string& output = screenshot ? invocation.screenshot : invocation.handout;
+  if (output.empty()) return std::nullopt;
+  if (screenshot && !HasExtension(output, kScreenshotExtension)) {
+    return kScreenshotNeedsName + (": " + output);
+  }
+  if (!screenshot && !HandoutFormOf(output)) return kHandoutNeedsName + (": " + output);
+  std::error_code error;
+  if (!invocation.file.empty() && fs::equivalent(output, invocation.file, error)) {
+    return "De uitvoer is hetzelfde bestand als de invoer: " + output;
+  }
+  if (!screenshot && IsLessonPage(output)) {
+    return "--uitwerking zou de lespagina " + output +
+           " overschrijven; geef eerst de naam van de uitwerking, dan de pagina.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -70,7 +131,7 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (argument == "--screenshot") {
       if (!TakeOutputName(arguments, i, invocation.screenshot))
-        return Error("--screenshot heeft de naam van een PNG-bestand nodig.");
+        return Error(kScreenshotNeedsName + std::string("."));
       continue;
     }
     if (argument == "--zoom") {
@@ -81,7 +142,11 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (argument == "--uitwerking") {
       if (!TakeOutputName(arguments, i, invocation.handout))
-        return Error("--uitwerking heeft de naam van een .html-, .pdf- of .tex-bestand nodig.");
+        return Error(kHandoutNeedsName + std::string("."));
+      continue;
+    }
+    if (argument == "--breuken") {
+      invocation.fractions = true;
       continue;
     }
     if (IsOption(argument)) return Error("Onbekende optie: " + argument);
@@ -91,6 +156,10 @@ Invocation ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!invocation.screenshot.empty() && !invocation.handout.empty()) {
     return Error("--screenshot en --uitwerking gaan niet samen.");
   }
+  if (invocation.fractions && invocation.handout.empty()) {
+    return Error("--breuken hoort bij --uitwerking.");
+  }
+  if (auto problem = OutputProblem(invocation)) return Error(*problem);
   return invocation;
 }
 

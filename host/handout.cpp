@@ -1,8 +1,6 @@
 #include "host/handout.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
+#include "engine/file_access.h"
 #include "host/handout_forms.h"
 
 namespace tablaris {
@@ -16,23 +14,21 @@ std::string UnwritableFile(const QString& path) {
   return "Het bestand " + path.toStdString() + " kan niet worden geschreven.";
 }
 
-bool SaveBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+std::optional<std::string> SaveBytes(const QString& path, const QByteArray& bytes) {
+  return SaveWholeFile(path.toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  const QString form = QFileInfo(file).suffix().toLower();
+  const std::optional<HandoutForm> form = HandoutFormOf(path);
+  if (!form) return kUnknownForm + path;
   using Writer = std::optional<std::string> (*)(const Handout&, const QImage&, const QString&);
-  Writer write = nullptr;
-  if (form == "html") write = WriteHandoutHtml;
-  if (form == "pdf") write = WriteHandoutPdf;
-  if (form == "tex") write = WriteHandoutTex;
-  if (!write) return kUnknownForm + path;
+  Writer write = WriteHandoutHtml;
+  if (*form == HandoutForm::kPdf) write = WriteHandoutPdf;
+  if (*form == HandoutForm::kTex) write = WriteHandoutTex;
   const Handout handout = HandoutOf(trail);
   const QImage graph = handout.graph ? HandoutGraphPicture(trail.back().model) : QImage();
-  return write(handout, graph, file);
+  return write(handout, graph, QString::fromStdString(path));
 }
 
 }  // namespace tablaris

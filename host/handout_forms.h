@@ -21,8 +21,9 @@ std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage&
 // The reason a file could not be written, naming it.
 std::string UnwritableFile(const QString& path);
 
-// Writes the whole file or leaves it as it was; false when it could not.
-bool SaveBytes(const QString& path, const QByteArray& bytes);
+// Writes the whole file or leaves it as it was, as a tableau file is saved; nothing when it was
+// written, else the Dutch reason it was not.
+std::optional<std::string> SaveBytes(const QString& path, const QByteArray& bytes);
 
 inline QString Q(const std::string& text) {
   return QString::fromStdString(text);

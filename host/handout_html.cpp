@@ -153,8 +153,7 @@ std::optional<std::string> WriteHandoutHtml(const Handout& handout, const QImage
   if (!graph.isNull()) {
     html.replace(QByteArray("src=\"") + kGraphName + "\"", "src=\"" + PngDataUri(graph) + "\"");
   }
-  if (!SaveBytes(path, html)) return UnwritableFile(path);
-  return std::nullopt;
+  return SaveBytes(path, html);
 }
 
 }  // namespace tablaris

@@ -1,8 +1,8 @@
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -196,7 +196,8 @@ void Compose(Pages& pages, const Handout& handout, const QImage& graph) {
 
 std::optional<std::string> WriteHandoutPdf(const Handout& handout, const QImage& graph,
                                            const QString& path) {
-  QSaveFile file(path);
+  QByteArray pdf;
+  QBuffer file(&pdf);
   if (!file.open(QIODevice::WriteOnly)) return UnwritableFile(path);
   {
     QPdfWriter writer(&file);
@@ -212,8 +213,7 @@ std::optional<std::string> WriteHandoutPdf(const Handout& handout, const QImage&
     Pages pages(writer, painter);
     Compose(pages, handout, graph);
   }
-  if (!file.commit()) return UnwritableFile(path);
-  return std::nullopt;
+  return SaveBytes(path, pdf);
 }
 
 }  // namespace tablaris

@@ -1,6 +1,6 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string>
 
 #include "host/handout_forms.h"
@@ -138,9 +138,13 @@ std::string Document(const Handout& handout, const QString& graphName) {
   return tex + kEnd;
 }
 
-bool SavePng(const QString& path, const QImage& image) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+std::optional<std::string> SavePng(const QString& path, const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    return UnwritableFile(path);
+  }
+  return SaveBytes(path, png);
 }
 
 // The graph's file beside the document: its name of letters, digits, - and _ only, since
@@ -164,12 +168,9 @@ std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage&
   if (handout.graph && !graph.isNull()) {
     graphName = GraphName(tex);
     const QString graphPath = tex.dir().filePath(graphName);
-    if (!SavePng(graphPath, graph)) return UnwritableFile(graphPath);
+    if (auto failure = SavePng(graphPath, graph)) return failure;
   }
-  if (!SaveBytes(path, QByteArray::fromStdString(Document(handout, graphName)))) {
-    return UnwritableFile(path);
-  }
-  return std::nullopt;
+  return SaveBytes(path, QByteArray::fromStdString(Document(handout, graphName)));
 }
 
 }  // namespace tablaris

@@ -2,6 +2,7 @@
 // problem or on a tableau file, or a lesson page with its controls and scripts; or it writes
 // that window as a PNG without a screen.
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "control/varoctrl.h"
+#include "engine/commands.h"
+#include "engine/face.h"
+#include "engine/file_access.h"
 #include "engine/worked_solution.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
@@ -18,6 +22,7 @@
 #include "host/handout.h"
 #include "host/page.h"
 #include "host/page_window.h"
+#include "host/quiet_run.h"
 #include "host/unattended_windows.h"
 #include "numbers/version.h"
 
@@ -52,17 +57,35 @@ QPixmap Picture(QWidget& window) {
   return shown.size() == window.size() * window.devicePixelRatio() ? shown : window.grab();
 }
 
+// Saved as every file of varo is: a pipe, device or folder of that name is left alone.
 int SaveScreenshot(QWidget& window, const std::string& path) {
-  if (!Picture(window).save(QString::fromStdString(path), "PNG")) {
-    PrintError("varo: de schermafdruk kon niet worden opgeslagen: " + path);
+  const char failed[] = "varo: de schermafdruk kon niet worden opgeslagen: ";
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !Picture(window).save(&buffer, "PNG")) {
+    PrintError(failed + path);
+    return kExitFailure;
+  }
+  const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+  if (const auto failure = tablaris::SaveWholeFile(path, bytes)) {
+    PrintError(failed + *failure);
     return kExitFailure;
   }
   return EXIT_SUCCESS;
 }
 
-// The solution the control's own rules find from the model, as a handout.
-int SaveHandout(const tablaris::Tableau& model, const std::string& path) {
-  if (const auto failure = tablaris::WriteHandout(tablaris::WorkedSolution(model), path)) {
+// "&Breuken" turned on as the learner turns it on, unless it is on already.
+void ShowFractions(tablaris::Varoctrl& control) {
+  tablaris::EngineContext& context = control.Context();
+  if (!context.face.IsMenuChecked(tablaris::MenuItem::kBreuken))
+    tablaris::mnu_Breuken_Click(context);
+}
+
+// The solution the control's own rules find from its model, as a handout.
+int SaveHandout(tablaris::Varoctrl& control, const Invocation& invocation) {
+  if (invocation.fractions) ShowFractions(control);
+  const tablaris::Trail solution = tablaris::WorkedSolution(control.Model());
+  if (const auto failure = tablaris::WriteHandout(solution, invocation.handout)) {
     PrintError("varo: " + *failure);
     return kExitFailure;
   }
@@ -82,8 +105,7 @@ int RunTableau(const Invocation& invocation) {
       PrintError("varo: " + *failure);
       return kExitFailure;
     }
-    if (!invocation.handout.empty())
-      return SaveHandout(window.Control().Model(), invocation.handout);
+    if (!invocation.handout.empty()) return SaveHandout(window.Control(), invocation);
     return SaveScreenshot(window, invocation.screenshot);
   }
   window.StartOnScreen(invocation.file);
@@ -116,7 +138,7 @@ int RunPage(const Invocation& invocation) {
       PrintError("varo: de pagina " + invocation.file + " heeft geen tableau.");
       return kExitFailure;
     }
-    return SaveHandout(window.Controls().front()->Model(), invocation.handout);
+    return SaveHandout(*window.Controls().front(), invocation);
   }
   if (unattended) return SaveScreenshot(window, invocation.screenshot);
   return QApplication::exec();
@@ -153,8 +175,10 @@ int main(int argc, char** argv) {
     case Invocation::Action::kRun:
       break;
   }
+  std::optional<tablaris::QuietRun> quiet;
   if (Unattended(invocation)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    quiet.emplace();
   } else if (!HasDisplay()) {
     PrintError(
         "varo: er is geen beeldscherm (DISPLAY en WAYLAND_DISPLAY zijn leeg).\n"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -500,6 +502,47 @@ TEST(TableauFile, SaveWhoseRenameFailsLeavesNoTemporaryFile) {
   EXPECT_EQ(result.status, Status::kFailed);
   EXPECT_EQ(result.description, "De bestandsnaam is te lang: " + tooLong);
   EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// A save killed half-way leaves its empty temporary file. The next save to that folder removes
+// such leftovers of its own naming that are older than itself, and nothing else: not a fresh
+// one, which another save may be writing, nor a name that only looks like one.
+TEST(TableauFile, ASaveRemovesOldTemporaryFilesOfItsOwnAndNothingElse) {
+  TempFolder folder;
+  const std::vector<std::string> leftovers = {".tablaris-0123abcd-0.tmp",
+                                              ".tablaris-ffffffff-99.tmp"};
+  const std::vector<std::string> lookAlikes = {
+      ".tablaris-0123ABCD-0.tmp",   ".tablaris-0123abc-0.tmp",
+      ".tablaris-0123abcd-100.tmp", ".tablaris-0123abcd-01.tmp",
+      ".tablaris-0123abcd-.tmp",    ".tablaris-0123abcd-0.TMP",
+      ".tablaris-0123abcd-0",       ".tablaris-0123abcd-0.tmp.bak",
+      "tablaris-0123abcd-0.tmp",    "werk.tbl"};
+  const std::string fresh = ".tablaris-89abcdef-1.tmp";
+  const std::string ofOurNameAFolder = ".tablaris-00000000-2.tmp";
+  const std::string ofOurNameALink = ".tablaris-00000000-3.tmp";  // to an old file
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const auto* names : {&leftovers, &lookAlikes}) {
+    for (const std::string& name : *names) {
+      WriteBytes(folder / name, "");
+      fs::last_write_time(folder / name, old);
+    }
+  }
+  WriteBytes(folder / fresh, "");
+  fs::create_directory(folder / ofOurNameAFolder);
+  fs::last_write_time(folder / ofOurNameAFolder, old);
+  fs::create_symlink("werk.tbl", folder / ofOurNameALink);
+  fs::create_directory(folder / "elders");
+  Tableau t = ExampleTableau();
+  ASSERT_EQ(SchrijfTableau(t, (folder / "elders" / "ander.tbl").string()).status, Status::kOk);
+  EXPECT_EQ(folder.Names().size(), leftovers.size() + lookAlikes.size() + 4) << "another folder";
+
+  ASSERT_EQ(SchrijfTableau(t, (folder / "les.tbl").string()).status, Status::kOk);
+  std::vector<std::string> expected = lookAlikes;
+  expected.insert(expected.end(), {fresh, ofOurNameAFolder, ofOurNameALink, "elders", "les.tbl"});
+  std::vector<std::string> names = folder.Names();
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
 }
 
 // ---- Reading ----

@@ -563,8 +563,7 @@ TEST(Handout, ReportsWhatItCannotWrite) {
   QTemporaryDir dir;
   const Trail trail = WorkedSolution(Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl"));
   const std::string missing = dir.filePath("nergens/uitwerking.pdf").toStdString();
-  EXPECT_EQ(WriteHandout(trail, missing),
-            "Het bestand " + missing + " kan niet worden geschreven.");
+  EXPECT_EQ(WriteHandout(trail, missing), "Pad niet gevonden: " + missing);
   const std::string odd = dir.filePath("uitwerking.docx").toStdString();
   EXPECT_EQ(WriteHandout(trail, odd),
             "Een uitwerking wordt geschreven als .html, .pdf of .tex: " + odd);
@@ -573,7 +572,7 @@ TEST(Handout, ReportsWhatItCannotWrite) {
   const Outcome run =
       Varo({"--uitwerking", QString::fromStdString(missing), EXAMPLES_DIR "/werkvoorbeeld.tbl"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("kan niet worden geschreven"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("varo: Pad niet gevonden: " + missing), std::string::npos) << run.err;
 }
 
 TEST(Handout, TheCommandLineAsksForItAlone) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tablaris {
+
+// ---- What the file system answers, in the learner's words ----
+
+enum class Access { kRead, kWrite };
+
+// The Dutch reason for an error number of the system, naming the file as the learner gave it;
+// a missing file reads differently for a read and a write.
+std::string SystemFailure(int error, const std::string& shown, Access access);
+
+// A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
+// none at all.
+std::optional<std::string> NotAPlainFile(const std::filesystem::file_status& status,
+                                         const std::string& shown, Access access);
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// ---- The one save of a whole file ----
+
+// Writes bytes to a temporary file beside path and renames it over path when complete, so the
+// file is either as it was or wholly new: a link is followed and kept, a folder, device or pipe
+// is refused and left alone, an existing file keeps its permissions. Temporary files of our own
+// that an interrupted save left in that folder, older than this save, are removed first.
+// Nothing when it was written, else the Dutch reason it was not.
+std::optional<std::string> SaveWholeFile(const std::string& path, std::string_view bytes);
+
+}  // namespace tablaris
