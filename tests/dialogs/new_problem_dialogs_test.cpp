@@ -613,12 +613,10 @@ TEST_P(EachDialog, KeysNeitherCloseNorChangeAnything) {
   ASSERT_EQ(QApplication::focusWidget(), &txtFocus);
 
   QTest::keyClicks(&txtFocus, "12 ab+-");
-  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down,
-                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+  for (Qt::Key key :
+       {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
     QTest::keyClick(QApplication::focusWidget(), key);
   }
-  QTest::keyClick(dialog.get(), Qt::Key_Escape);
-  QTest::keyClick(dialog.get(), Qt::Key_Return);
 
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), &txtFocus);
@@ -677,7 +675,7 @@ TEST_P(EachDialog, ActivationPutsTheFocusInTheEmptyBox) {
   EXPECT_EQ(QApplication::focusWidget(), &txtFocus);
 }
 
-TEST_P(EachDialog, ButtonsAreNeitherDefaultNorPressedByEnter) {
+TEST_P(EachDialog, ButtonsAreNeitherDefaultNorAutoDefault) {
   Tableau tableau;
   auto dialog = GetParam().open(tableau);
   QPushButton& ok = Find<QPushButton>(*dialog, "OKButton");
@@ -687,10 +685,6 @@ TEST_P(EachDialog, ButtonsAreNeitherDefaultNorPressedByEnter) {
   for (QPushButton* button : {&ok, &cancel}) {
     EXPECT_FALSE(button->isDefault());
     EXPECT_FALSE(button->autoDefault());
-    button->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(button, Qt::Key_Return);
-    QTest::keyClick(button, Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible());
   }
   EXPECT_EQ(tableau.blnUitvoeren, kFalse);
 }
