@@ -376,22 +376,45 @@ void PrintTo(const ConstraintScript& c, std::ostream* out) {
   *out << c.name;
 }
 
-class BigMConstraintScripts : public ::testing::TestWithParam<ConstraintScript> {};
+// Each script runs twice: by the mouse on the arrows, and by the keys on the spins' value
+// boxes, reached with Tab.
+class BigMConstraintScripts : public ::testing::TestWithParam<ConstraintScript> {
+ protected:
+  void Run(void (*press)(QWidget& window, const char* spin, Arrow arrow)) {
+    const ConstraintScript& c = GetParam();
+    Tableau tableau = Make(Problem(2, c.start.le, c.start.ge, c.start.eq));
+    auto dialog = Open<frmNieuw_Big_M>(tableau);
+    for (std::size_t i = 0; i < c.clicks.size(); ++i) {
+      const ConstraintClick& click = c.clicks[i];
+      SCOPED_TRACE(::testing::Message() << "click " << i + 1 << " on " << click.spin);
+      press(*dialog, click.spin, click.arrow);
+      ExpectBigMShows(*dialog, click.after);
+    }
+  }
+};
+
+void ClickArrow(QWidget& window, const char* spin, Arrow arrow) {
+  if (arrow == Arrow::kUp) {
+    ClickUp(window, spin);
+  } else {
+    ClickDown(window, spin);
+  }
+}
+
+void PressArrowKey(QWidget& window, const char* spin, Arrow arrow) {
+  QWidget& box = Find<QWidget>(window, QString(spin).replace("VScroll_", "lbl"));
+  for (int i = 0; i < 12 && QApplication::focusWidget() != &box; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &box);
+  QTest::keyClick(&box, arrow == Arrow::kUp ? Qt::Key_Up : Qt::Key_Down);
+}
 
 TEST_P(BigMConstraintScripts, KeepTwoToTenConstraintsAndTheDerivedCounts) {
-  const ConstraintScript& c = GetParam();
-  Tableau tableau = Make(Problem(2, c.start.le, c.start.ge, c.start.eq));
-  auto dialog = Open<frmNieuw_Big_M>(tableau);
-  for (std::size_t i = 0; i < c.clicks.size(); ++i) {
-    const ConstraintClick& click = c.clicks[i];
-    SCOPED_TRACE(::testing::Message() << "click " << i + 1 << " on " << click.spin);
-    if (click.arrow == Arrow::kUp) {
-      ClickUp(*dialog, click.spin);
-    } else {
-      ClickDown(*dialog, click.spin);
-    }
-    ExpectBigMShows(*dialog, click.after);
-  }
+  Run(ClickArrow);
+}
+
+TEST_P(BigMConstraintScripts, KeepTwoToTenConstraintsAndTheDerivedCountsByKeys) {
+  Run(PressArrowKey);
 }
 
 constexpr Arrow kUp = Arrow::kUp;
