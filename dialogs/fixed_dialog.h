@@ -11,9 +11,9 @@ namespace tablaris {
 class ReversedSpin;
 
 // A modal window of fixed size, designed in twips, whose keyboard focus rests in a tiny box
-// txtFocus that stays empty: typing changes nothing. None of its buttons is the default or the
-// cancel button, so none looks it; the window itself takes Enter as OK (or as the button that
-// has the focus) and Escape as Annuleren, or as OK where there is no Annuleren.
+// txtFocus that stays empty: typing changes nothing. No button is made the default one, whose
+// thicker frame would change the designed face; the window itself takes Enter as OK (or as the
+// button that has the focus) and Escape as Annuleren, or as OK where there is no Annuleren.
 class FixedDialog : public QDialog {
   Q_OBJECT
 
