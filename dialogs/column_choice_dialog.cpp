@@ -59,7 +59,7 @@ ReversedSpin& ColumnChoiceDialog::AddNumber(const char* boxName, const char* spi
   auto* spin =
       new ReversedSpin(this, spinName, next_left_ + kBoxWidth, kLineTop, kSpinSize, kSpinSize);
   next_left_ += kBoxWidth + kSpinSize + kGap;
-  PassFocusOn(*box);
+  AddCountKeys(*box, *spin);
   PassFocusOn(*spin);
   connect(spin, &ReversedSpin::countChanged, box,
           [box](int count) { box->setText(QString::number(count)); });

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "dialogs/count_keys.h"
 #include "dialogs/dialog_controls.h"
 #include "view/face_style.h"
 #include "view/twips.h"
@@ -48,11 +50,13 @@ FixedDialog::FixedDialog(QWidget* owner, const char* name, const char* caption,
 }
 
 QPushButton* FixedDialog::AddOkButton(int left, int top) {
-  return AddButton("OKButton", kOkCaption, left, top);
+  ok_ = AddButton("OKButton", kOkCaption, left, top);
+  return ok_;
 }
 
 QPushButton* FixedDialog::AddCancelButton(int left, int top) {
-  return AddButton("CancelButton", kCancelCaption, left, top);
+  cancel_ = AddButton("CancelButton", kCancelCaption, left, top);
+  return cancel_;
 }
 
 QPushButton* FixedDialog::AddButton(const char* name, const char* caption, int left, int top) {
@@ -68,6 +72,23 @@ void FixedDialog::PassFocusOn(QWidget& widget) {
   widget.installEventFilter(this);
 }
 
+void FixedDialog::AddCountKeys(QWidget& box, ReversedSpin& spin) {
+  QWidget* previous =
+      countBoxes_.empty() ? (cancel_ != nullptr ? cancel_ : ok_) : countBoxes_.back();
+  countBoxes_.push_back(&box);
+  box.setFocusPolicy(static_cast<Qt::FocusPolicy>(box.focusPolicy() | Qt::TabFocus));
+  if (previous != nullptr) setTabOrder(previous, &box);
+  setTabOrder(&box, txtFocus_);
+  PassFocusOn(box);
+  new CountKeys(box, spin);
+}
+
+bool FixedDialog::ReachedByTab(QObject* watched, QEvent* event) const {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+         std::find(countBoxes_.begin(), countBoxes_.end(), watched) != countBoxes_.end();
+}
+
 void FixedDialog::FocusTxtFocus() {
   txtFocus_->setFocus(Qt::OtherFocusReason);
 }
@@ -78,21 +99,31 @@ bool FixedDialog::event(QEvent* event) {
 }
 
 bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched != txtFocus_) FocusTxtFocus();
+  if (event->type() == QEvent::FocusIn && watched != txtFocus_ && !ReachedByTab(watched, event)) {
+    FocusTxtFocus();
+  }
   return QDialog::eventFilter(watched, event);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
-  // QDialog would reject on Escape and press a default button on Enter.
+  // Pressed as a click would, so each button's own handler decides what the window writes.
+  QPushButton* pressed = nullptr;
   switch (event->key()) {
     case Qt::Key_Escape:
+      pressed = cancel_ != nullptr ? cancel_ : ok_;
+      break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      event->accept();
-      return;
+    case Qt::Key_Enter: {
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      pressed = focused != nullptr && focused->parent() == this ? focused : ok_;
+      break;
+    }
     default:
       QDialog::keyPressEvent(event);
+      return;
   }
+  event->accept();
+  if (pressed != nullptr && pressed->isEnabled()) pressed->click();
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {

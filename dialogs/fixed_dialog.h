@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
 
 namespace tablaris {
 
+class ReversedSpin;
+
 // A modal window of fixed size, designed in twips, whose keyboard focus rests in a tiny box
-// txtFocus that stays empty: typing changes nothing, and Escape does not close the window
-// (none of its buttons is the cancel button, and none is the default button either).
+// txtFocus that stays empty: typing changes nothing. No button is made the default one, whose
+// thicker frame would change the designed face; the window itself takes Enter as OK (or as the
+// button that has the focus) and Escape as Annuleren, or as OK where there is no Annuleren.
 class FixedDialog : public QDialog {
   Q_OBJECT
 
@@ -20,12 +24,15 @@ class FixedDialog : public QDialog {
   QLineEdit& TxtFocus() { return *txtFocus_; }
 
  protected:
-  // OKButton and CancelButton at (left, top) twips, of the common size; Enter never presses
-  // them on its own.
+  // OKButton and CancelButton at (left, top) twips, of the common size.
   QPushButton* AddOkButton(int left, int top);
   QPushButton* AddCancelButton(int left, int top);
   // The widget passes the keyboard focus on to txtFocus whenever it receives it.
   void PassFocusOn(QWidget& widget);
+  // The value box of a spin's count, added after the buttons: Tab and Backtab reach it, in the
+  // order the counts are added after Annuleren (or OK), and it answers Up and Down as the
+  // spin's arrows. Every other way in, a click included, passes the focus on as before.
+  void AddCountKeys(QWidget& box, ReversedSpin& spin);
   void FocusTxtFocus();
 
   bool event(QEvent* event) override;
@@ -35,8 +42,12 @@ class FixedDialog : public QDialog {
 
  private:
   QPushButton* AddButton(const char* name, const char* caption, int left, int top);
+  bool ReachedByTab(QObject* watched, QEvent* event) const;
 
   QLineEdit* txtFocus_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  std::vector<QWidget*> countBoxes_;
 };
 
 }  // namespace tablaris

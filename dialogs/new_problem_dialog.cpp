@@ -57,7 +57,7 @@ NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientH
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
   QPushButton* ok = AddOkButton(kOkLeft, buttonTop);
   QPushButton* cancel = AddCancelButton(kCancelLeft, buttonTop);
-  // Tab positions: OK 0, Annuleren 1, then the focus box.
+  // Tab positions: OK 0, Annuleren 1, then the counts, then the focus box.
   setTabOrder(ok, cancel);
   setTabOrder(cancel, &TxtFocus());
   connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
@@ -104,7 +104,10 @@ ReversedSpin* NewProblemDialog::AddSpin(const char* name, int top, int lowest, i
 NewProblemDialog::CountRow NewProblemDialog::AddCountRow(const char* boxName, const char* spinName,
                                                          int top, Colour background, int lowest,
                                                          int highest) {
-  return {AddValueBox(boxName, top, background), AddSpin(spinName, top, lowest, highest)};
+  const CountRow row{AddValueBox(boxName, top, background),
+                     AddSpin(spinName, top, lowest, highest)};
+  AddCountKeys(*row.box, *row.spin);
+  return row;
 }
 
 QLabel* NewProblemDialog::AddStrip(const char* name, int top, Colour colour) {

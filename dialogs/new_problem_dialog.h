@@ -50,7 +50,7 @@ class NewProblemDialog : public FixedDialog {
   QLabel* AddValueBox(const char* name, int top, Colour background);
   // A spin right of the row's value box; it never keeps the keyboard focus.
   ReversedSpin* AddSpin(const char* name, int top, int lowest, int highest);
-  // A value box with its spin.
+  // A value box with its spin, the box the keyboard's way to the count.
   struct CountRow {
     QLabel* box;
     ReversedSpin* spin;

@@ -830,10 +830,9 @@ class RandomSessionTest : public ControlTest {
   }
 
   void AnswerChoice(QDialog& dialog, const std::string& name) {
-    // Keys change nothing in these windows and close none of them.
+    // Other keys than Enter and Escape close none of these windows.
     if (Chance(30)) {
-      const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
-                              Qt::Key_Up,  Qt::Key_Down,  Qt::Key_A};
+      const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_A};
       const Qt::Key key = OneOf(keys);
       Log("  key " + QKeySequence(key).toString().toStdString() + " in " + name);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, key);
@@ -858,7 +857,12 @@ class RandomSessionTest : public ControlTest {
       sweepCarriedOut_ =
           std::abs(model().dblTableau[r][k]) > kUnitTolerance && BasisColumnsClear(model());
     }
-    QTest::mouseClick(&Find<QPushButton>(dialog, ok ? "OKButton" : "CancelButton"), Qt::LeftButton);
+    if (Chance(30)) {
+      QTest::keyClick(&dialog, ok ? Qt::Key_Return : Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(&Find<QPushButton>(dialog, ok ? "OKButton" : "CancelButton"),
+                        Qt::LeftButton);
+    }
     if (dialog.isVisible()) {
       Fault(name + " stayed open after its button");
       dialog.reject();
@@ -896,9 +900,7 @@ class RandomSessionTest : public ControlTest {
     const std::string name = dialog.objectName().toStdString();
     const auto* message = dialog.findChild<QLabel*>("lblMelding");
     Log("  " + name + (message ? " \"" + message->text().toStdString() + "\"" : std::string()));
-    // The result windows take no key; the message windows and the About box take both.
-    const bool takesKeys = name != "frmPivot_element" && name != "frmBasis_Oplossing";
-    const int how = takesKeys ? Pick(1, 3) : 3;
+    const int how = Pick(1, 3);
     if (how == 1) {
       QTest::keyClick(&dialog, Qt::Key_Return);
     } else if (how == 2) {

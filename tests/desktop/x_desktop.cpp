@@ -690,6 +690,12 @@ bool Desktop::PopUp(Place button) {
   return WaitUntil([this] { return PopUps() > 0; }) || Trouble("no menu popped up");
 }
 
+bool Desktop::PopUpByKey(const std::string& altKey) {
+  Key(altKey, kAlt);
+  return WaitUntil([this] { return PopUps() > 0; }) ||
+         Trouble("no menu popped up by Alt+" + altKey);
+}
+
 bool Desktop::Trouble(const std::string& what) {
   trouble_ = what;
   return false;
@@ -711,14 +717,14 @@ bool Desktop::ChooseInFileDialog(const std::string& title, const std::string& pa
          Trouble("the main window did not get the focus back");
 }
 
-std::optional<Tableau> Desktop::SaveAs(const std::string& name) {
+std::optional<Tableau> Desktop::SaveAs(const std::string& name, MenuBy menuBy) {
   const std::string path = InFolder(name);
   // A name of its own: an existing one would be asked about, and listed under the box.
   if (fs::exists(path)) {
     Trouble(path + " was saved before");
     return std::nullopt;
   }
-  if (!PopUp(at::kBestand)) return std::nullopt;
+  if (!(menuBy == MenuBy::kClick ? PopUp(at::kBestand) : PopUpByKey("b"))) return std::nullopt;
   Key("a");  // Opslaan &als ...
   if (!ChooseInFileDialog(kSaveTitle, path, false)) return std::nullopt;
   if (!WaitUntil([&] { return fs::exists(path); })) {
@@ -740,9 +746,9 @@ bool Desktop::Open(const std::string& path) {
   return ChooseInFileDialog(kOpenTitle, path, true);
 }
 
-void DesktopTest::Start(const std::vector<std::string>& varoArguments) {
+void DesktopTest::Start(const std::vector<std::string>& varoArguments, const MainWindow& main) {
   desktop_ = std::make_unique<Desktop>();
-  desktop_->Launch(varoArguments);
+  desktop_->Launch(varoArguments, main);
 }
 
 void DesktopTest::StartOnNewProblem(int decisionVariables, int rows) {

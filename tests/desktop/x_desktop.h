@@ -207,10 +207,13 @@ class Desktop {
   // ---- Commands through the menus ----
   // Pops up the menu of a header button by a click and waits for it.
   bool PopUp(Place button);
+  // The same by the button's Alt key ("b" for "&Bestand").
+  bool PopUpByKey(const std::string& altKey);
   // Bestand > Opslaan als ..., the path of a new file in the folder typed into the file dialog,
   // Enter; then the file is read back with the program's own reader. Nothing when a step
-  // failed (Describe tells which).
-  std::optional<Tableau> SaveAs(const std::string& name);
+  // failed (Describe tells which). The menu pops up by a click, or by Alt+B.
+  enum class MenuBy { kClick, kAltKey };
+  std::optional<Tableau> SaveAs(const std::string& name, MenuBy menuBy = MenuBy::kClick);
   // Bestand > Openen, the path typed into the file dialog, Enter.
   bool Open(const std::string& path);
 
@@ -243,7 +246,7 @@ class Desktop {
 // leaves its screen as a PPM file in the build folder and prints what varo wrote.
 class DesktopTest : public ::testing::Test {
  protected:
-  void Start(const std::vector<std::string>& varoArguments = {});
+  void Start(const std::vector<std::string>& varoArguments = {}, const MainWindow& main = {});
   // varo on a new problem of that size in fill-in mode, written by the program's own writer.
   void StartOnNewProblem(int decisionVariables, int rows);
   // varo on a lesson page of that text, written into the desktop's folder as les.html.

@@ -287,7 +287,7 @@ TEST_P(EachColumnDialog, ClosingTheWindowIsCancel) {
   EXPECT_EQ(tableau.blnUitvoeren, kFalse);
 }
 
-TEST_P(EachColumnDialog, TypingChangesNothingAndEnterAndEscapeDoNotClose) {
+TEST_P(EachColumnDialog, TypingChangesNothing) {
   Tableau tableau = HoldingOtherChoices();
   std::unique_ptr<QDialog> window = GetParam().make(tableau, nullptr);
   ShowActive(*window);

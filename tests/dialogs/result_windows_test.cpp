@@ -471,7 +471,7 @@ TEST(FrmAboutVaro, TypingLettersLeavesItOpen) {
 struct WindowKind {
   const char* name;
   std::unique_ptr<QDialog> (*make)(Tableau& tableau);
-  bool keys_close;
+  Bool16 flag_after_ok;
 };
 
 void PrintTo(const WindowKind& kind, std::ostream* out) {
@@ -490,24 +490,25 @@ void PrintTo(const KeyCase& key, std::ostream* out) {
 const WindowKind kWindows[] = {
     {"frmAboutVaro",
      [](Tableau&) -> std::unique_ptr<QDialog> { return std::make_unique<frmAboutVaro>(nullptr); },
-     true},
+     kFalse},
     {"frmPivot_element",
      [](Tableau& t) -> std::unique_ptr<QDialog> {
        return std::make_unique<frmPivot_element>(t, nullptr);
      },
-     false},
+     kFalse},
     {"frmBasis_Oplossing",
      [](Tableau& t) -> std::unique_ptr<QDialog> {
        return std::make_unique<frmBasis_Oplossing>(t, nullptr);
      },
-     false},
+     kTrue},
 };
 const KeyCase kKeys[] = {
     {"Enter", Qt::Key_Return}, {"KeypadEnter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape}};
 
 class ResultWindowAndKey : public ::testing::TestWithParam<std::tuple<WindowKind, KeyCase>> {};
 
-TEST_P(ResultWindowAndKey, ClosesOnlyTheAboutBox) {
+// Each key presses the window's one button, which decides what the window writes.
+TEST_P(ResultWindowAndKey, PressesOk) {
   const auto& [kind, key] = GetParam();
   Tableau tableau;
   std::unique_ptr<QDialog> window = kind.make(tableau);
@@ -519,12 +520,10 @@ TEST_P(ResultWindowAndKey, ClosesOnlyTheAboutBox) {
 
   QTest::keyClick(QApplication::focusWidget(), key.key);
 
-  EXPECT_EQ(window->isVisible(), !kind.keys_close);
-  EXPECT_EQ(okPressed, kind.keys_close ? 1 : 0);
-  if (kind.keys_close) {
-    EXPECT_EQ(window->result(), QDialog::Accepted);
-  }
-  EXPECT_EQ(tableau.blnUitvoeren, kFalse);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(okPressed, 1);
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_EQ(tableau.blnUitvoeren, kind.flag_after_ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResultWindowAndKey,

@@ -67,8 +67,7 @@ void TypeAtRandom(QWidget& window) {
   // Sent where the keyboard focus is, as typing would be.
   QTest::keyClicks(QApplication::focusWidget(), "7a 3");
   for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
-                      Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Plus, Qt::Key_Minus,
-                      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                      Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Plus, Qt::Key_Minus}) {
     QTest::keyClick(QApplication::focusWidget(), key);
   }
 }

@@ -21,7 +21,7 @@ void ShowActive(QWidget& window);
 void ExpectAllShown(QWidget& window);
 
 // Keys a learner might type where the focus is: digits, letters, blanks, editing and moving
-// keys, Enter and Escape.
+// keys; not Enter and Escape, which close the window.
 void TypeAtRandom(QWidget& window);
 
 QLineEdit& TxtFocus(QWidget& window);
@@ -29,7 +29,8 @@ QLineEdit& TxtFocus(QWidget& window);
 // A modal window with its caption and its client area in twips.
 void ExpectWindow(QDialog& window, const char* caption, int widthTwips, int heightTwips);
 
-// A button that Enter and Escape never press.
+// A button that looks neither default nor auto-default: the window, not the button, takes
+// Enter and Escape.
 void ExpectPlainButton(QPushButton& button, const char* caption);
 
 }  // namespace tablaris
