@@ -24,15 +24,14 @@ bool SaveBytes(const QString& path, const QByteArray& bytes) {
 std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {
   const QString file = QString::fromStdString(path);
   const QString form = QFileInfo(file).suffix().toLower();
-  using Writer = std::optional<std::string> (*)(const Handout&, const QImage&, const QString&);
+  using Writer = std::optional<std::string> (*)(const Handout&, const Tableau*, const QString&);
   Writer write = nullptr;
   if (form == "html") write = WriteHandoutHtml;
   if (form == "pdf") write = WriteHandoutPdf;
   if (form == "tex") write = WriteHandoutTex;
   if (!write) return kUnknownForm + path;
   const Handout handout = HandoutOf(trail);
-  const QImage graph = handout.graph ? HandoutGraphPicture(trail.back().model) : QImage();
-  return write(handout, graph, file);
+  return write(handout, handout.graph ? &trail.back().model : nullptr, file);
 }
 
 }  // namespace tablaris

@@ -33,7 +33,11 @@ const char kPreamble[] =
     "\\begin{document}\n";
 const char kEnd[] = "\\end{document}\n";
 const char kGraphSuffix[] = "-grafiek.png";
+// The graph's width on paper, and the pixels it is drawn with there: print's 300 to the inch.
 const char kGraphWidth[] = "9cm";
+constexpr double kGraphInches = 9 / 2.54;
+constexpr int kGraphDotsPerInch = 300;
+constexpr double kInchesPerMetre = 100 / 2.54;
 
 // The characters beyond ASCII that inputenc's utf8 sets in T1 with the fonts of a basic
 // installation: Latin-1, most of Latin Extended-A, and the rest of Windows-1252.
@@ -228,13 +232,24 @@ QString GraphName(const QFileInfo& tex) {
   return name + kGraphSuffix;
 }
 
+// The graph at the resolution of print, which its file says, so that it keeps its size too.
+QImage PrintedGraph(const Tableau& graphed) {
+  QImage graph =
+      HandoutGraphImage(graphed, static_cast<int>(kGraphInches * kGraphDotsPerInch + 0.5), 1);
+  const int dotsPerMetre = static_cast<int>(kGraphDotsPerInch * kInchesPerMetre + 0.5);
+  graph.setDotsPerMeterX(dotsPerMetre);
+  graph.setDotsPerMeterY(dotsPerMetre);
+  return graph;
+}
+
 }  // namespace
 
-std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage& graph,
+std::optional<std::string> WriteHandoutTex(const Handout& handout, const Tableau* graphed,
                                            const QString& path) {
   const QFileInfo tex(path);
   QString graphName;
-  if (handout.graph && !graph.isNull()) {
+  if (handout.graph && graphed) {
+    const QImage graph = PrintedGraph(*graphed);
     graphName = GraphName(tex);
     const QString graphPath = tex.dir().filePath(graphName);
     if (!SavePng(graphPath, graph)) return UnwritableFile(graphPath);

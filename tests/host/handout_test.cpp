@@ -289,6 +289,27 @@ QPointF FarthestWordEdge(const QString& pdf) {
   return farthest;
 }
 
+struct PdfWord {
+  std::string text;
+  QRectF box;
+};
+
+// The words of one page with their boxes, in points from the top left corner.
+std::vector<PdfWord> PdfWords(const QString& pdf, int page) {
+  const Outcome run = RunProcess(
+      "pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  std::vector<PdfWord> words;
+  const QRegularExpression word(
+      R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<)re");
+  for (auto match = word.globalMatch(QString::fromStdString(run.out)); match.hasNext();) {
+    const auto found = match.next();
+    words.push_back({found.captured(5).toStdString(),
+                     QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                            QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
+  }
+  return words;
+}
+
 // The LaTeX document built in its folder; pdflatex's log when it fails.
 Outcome Pdflatex(const QString& folder, const QString& tex) {
   return RunProcess("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", tex},
@@ -675,6 +696,77 @@ TEST(Handout, ThePivotIsFramedAndBoldInHtmlAndLatex) {
       htmlPivot.match(QString::fromStdString(FileText(dir.filePath("start.html")))).hasMatch());
   EXPECT_NE(FileText(dir.filePath("start.tex")).find("\\fcolorbox{black}{red}{\\textbf{~1}}"),
             std::string::npos);
+}
+
+TEST(Handout, TheGraphNumbersEveryWholeTickOnBothAxes) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("uitwerking.pdf");
+  ASSERT_EQ(Varo({"--uitwerking", pdf, EXAMPLES_DIR "/werkvoorbeeld.tbl"}).exitCode, 0);
+  // The axes of x1 + x2 <= 4, x1 + 3 x2 <= 6 end at 7: a number under each whole step of x1,
+  // one in a row, and left of each of x2, one above the other.
+  std::map<double, std::vector<PdfWord>> rows;
+  std::map<double, std::vector<PdfWord>> columns;
+  for (const PdfWord& word : PdfWords(pdf, 2)) {
+    if (word.text.size() != 1 || !std::isdigit(static_cast<unsigned char>(word.text[0]))) continue;
+    rows[std::round(word.box.bottom())].push_back(word);
+    columns[std::round(word.box.right())].push_back(word);
+  }
+  auto largest = [](const std::map<double, std::vector<PdfWord>>& groups) {
+    std::vector<PdfWord> most;
+    for (const auto& group : groups)
+      if (group.second.size() > most.size()) most = group.second;
+    return most;
+  };
+  std::vector<PdfWord> under = largest(rows);
+  std::vector<PdfWord> left = largest(columns);
+  std::sort(under.begin(), under.end(),
+            [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+  std::sort(left.begin(), left.end(),
+            [](const PdfWord& a, const PdfWord& b) { return a.box.top() > b.box.top(); });
+  std::vector<std::string> x1, x2;
+  for (const PdfWord& word : under)
+    x1.push_back(word.text);
+  for (const PdfWord& word : left)
+    x2.push_back(word.text);
+  const std::vector<std::string> ticks{"0", "1", "2", "3", "4", "5", "6", "7"};
+  EXPECT_EQ(x1, ticks);
+  EXPECT_EQ(x2, ticks);
+  EXPECT_EQ(Lines(RunProcess("pdfimages", {"-list", pdf}).out).size(), 2u)
+      << "drawn in lines and text, no picture";
+}
+
+// The HTML's picture is drawn with two pixels for each it is shown at, not enlarged from a
+// smaller one; the LaTeX document's at the resolution of print.
+TEST(Handout, TheGraphIsDrawnAtTheResolutionItIsShownAt) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath("uitwerking.html");
+  ASSERT_EQ(Varo({"--uitwerking", html, EXAMPLES_DIR "/werkvoorbeeld.tbl"}).exitCode, 0);
+  const HtmlHandout handout = ReadHandout(html);
+  const QImage graph = DecodedPicture(handout.graphSource);
+  ASSERT_FALSE(graph.isNull());
+  EXPECT_EQ(graph.width(), 2 * std::stoi("0" + handout.graphWidth));
+  bool finerThanPairs = false;
+  for (int y = 0; y < graph.height() && !finerThanPairs; ++y) {
+    for (int x = 0; x + 1 < graph.width() && !finerThanPairs; x += 2)
+      finerThanPairs = graph.pixel(x, y) != graph.pixel(x + 1, y);
+  }
+  EXPECT_TRUE(finerThanPairs) << "every pixel doubled";
+
+  ASSERT_EQ(
+      Varo({"--uitwerking", dir.filePath("uitwerking.tex"), EXAMPLES_DIR "/werkvoorbeeld.tbl"})
+          .exitCode,
+      0);
+  const Outcome latex = Pdflatex(dir.path(), "uitwerking.tex");
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  const std::vector<std::string> images =
+      Lines(RunProcess("pdfimages", {"-list", dir.filePath("uitwerking.pdf")}).out);
+  ASSERT_EQ(images.size(), 3u);
+  std::istringstream columns(images[2]);
+  std::vector<std::string> fields;
+  for (std::string field; columns >> field;)
+    fields.push_back(field);
+  ASSERT_GE(fields.size(), 14u) << images[2];
+  EXPECT_GE(std::stoi(fields[12]), 300) << "x-ppi: " << images[2];
 }
 
 // Texts a teacher may paste into a page's parameters reach the cells as they are; pdflatex with
