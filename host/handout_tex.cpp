@@ -208,7 +208,9 @@ std::string Document(const Handout& handout, const QString& graphName) {
   for (const std::string& line : handout.optimum)
     tex += Paragraph(line);
   if (!graphName.isEmpty()) {
-    tex += Whole("\\subsection*{" + Escaped(kGraphHeading) +
+    // A minipage's top takes no space above its heading.
+    tex += "\\bigskip\n" +
+           Whole("\\subsection*{" + Escaped(kGraphHeading) +
                  "}\n\\includegraphics[width=" + kGraphWidth + "]{" + graphName.toStdString() +
                  "}\\par\n" + Paragraph(handout.graph->caption));
   }
@@ -220,14 +222,20 @@ bool SavePng(const QString& path, const QImage& image) {
   return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
-// The graph's file beside the document: its name of letters, digits, - and _ only, since
-// \includegraphics reads a blank, a second dot or a sign LaTeX knows as something else.
+// The graph's file beside the document, named after it so that no two handouts of one folder
+// share a graph: a letter, a digit or - stands as it is, every other byte of the name as _ and
+// its two hex digits, since \includegraphics misreads a blank, a second dot or a sign LaTeX
+// knows as something else.
 QString GraphName(const QFileInfo& tex) {
-  QString name = tex.completeBaseName();
-  for (QChar& c : name) {
-    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                       (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
-    if (!plain) c = u'-';
+  QString name;
+  for (const char c : tex.completeBaseName().toUtf8()) {
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    if (plain) {
+      name += QChar(c);
+    } else {
+      name += QString("_%1").arg(static_cast<unsigned char>(c), 2, 16, QChar('0')).toUpper();
+    }
   }
   return name + kGraphSuffix;
 }

@@ -500,7 +500,7 @@ TEST(Handout, LatexOfTheWorkedExampleBuildsWithPdflatexAndReadsTheSame) {
     const char* base;
     const char* graph;
   } names[] = {{"uitwerking", "uitwerking-grafiek.png"},
-               {"les 1.antwoord", "les-1-antwoord-grafiek.png"}};
+               {"les 1.antwoord", "les_201_2Eantwoord-grafiek.png"}};
   for (const auto& name : names) {
     SCOPED_TRACE(name.base);
     QTemporaryDir dir;
@@ -769,6 +769,31 @@ TEST(Handout, TheGraphIsDrawnAtTheResolutionItIsShownAt) {
   EXPECT_GE(std::stoi(fields[12]), 300) << "x-ppi: " << images[2];
 }
 
+// The heading of the graph stands clear of the line above it.
+TEST(Handout, LatexKeepsTheGraphsHeadingClearOfTheLineAboveIt) {
+  QTemporaryDir dir;
+  ASSERT_EQ(Varo({"--uitwerking", dir.filePath("big-m.tex"), EXAMPLES_DIR "/big-m.tbl"}).exitCode,
+            0);
+  const Outcome latex = Pdflatex(dir.path(), "big-m.tex");
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  const QString pdf = dir.filePath("big-m.pdf");
+  bool found = false;
+  for (int page = 1; page <= PageCount(pdf) && !found; ++page) {
+    const std::vector<PdfWord> words = PdfWords(pdf, page);
+    const auto heading = std::find_if(words.begin(), words.end(),
+                                      [](const PdfWord& w) { return w.text == "Grafische"; });
+    if (heading == words.end()) continue;
+    found = true;
+    double above = 0;
+    for (const PdfWord& word : words) {
+      if (word.box.top() < heading->box.top()) above = std::max(above, word.box.bottom());
+    }
+    ASSERT_GT(above, 0) << "the graph shares its page with the ending, as here it does";
+    EXPECT_GE(heading->box.top() - above, 6) << "points between them";
+  }
+  EXPECT_TRUE(found);
+}
+
 // Texts a teacher may paste into a page's parameters reach the cells as they are; pdflatex with
 // a basic installation sets each, or shows in its place what it cannot set.
 TEST(Handout, LatexSetsEveryTextACellCanHold) {
@@ -823,6 +848,32 @@ TEST(Handout, LatexSetsEveryTextACellCanHold) {
     }
   }
   EXPECT_NE(tex.find(" & \u00e9 & "), std::string::npos) << "the accent joined to its letter";
+}
+
+// The graph's file is named after its handout alone, so that handouts of one folder never
+// share one, whatever their names.
+TEST(Handout, LatexHandoutsOfOneFolderEachHaveTheirOwnGraph) {
+  QTemporaryDir dir;
+  const char* names[] = {"a b", "a-b", "a_b", "a_20b"};
+  QStringList graphs;
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const QString tex = QString::fromUtf8(name) + ".tex";
+    ASSERT_EQ(Varo({"--uitwerking", dir.filePath(tex), EXAMPLES_DIR "/werkvoorbeeld.tbl"}).exitCode,
+              0);
+    const QRegularExpressionMatch included =
+        QRegularExpression(R"(\\includegraphics\[[^]]*\]\{([^}]*)\})")
+            .match(QString::fromStdString(FileText(dir.filePath(tex))));
+    ASSERT_TRUE(included.hasMatch());
+    graphs << included.captured(1);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(graphs.back())));
+  }
+  graphs.removeDuplicates();
+  EXPECT_EQ(graphs.size(), static_cast<int>(std::size(names))) << graphs.join(" ").toStdString();
+  for (const char* name : {"a b.tex", "a_b.tex"}) {
+    const Outcome latex = Pdflatex(dir.path(), name);
+    EXPECT_EQ(latex.exitCode, 0) << name << "\n" << latex.out;
+  }
 }
 
 }  // namespace
