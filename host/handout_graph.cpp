@@ -16,6 +16,8 @@ namespace {
 
 // At most this many steps along an axis, each a whole number where the axis reaches 1.
 constexpr int kMostTicks = 10;
+// How far a step may fall short by rounding and still count.
+constexpr double kRounding = 1e-9;
 // Parts of the picture's side: the margins that hold the numbers and names, the text, the
 // lines and the ticks.
 constexpr double kLeftMargin = 0.11;
@@ -29,14 +31,15 @@ constexpr double kTickLength = 0.012;
 constexpr double kCrossRadius = 0.018;
 
 // The step between ticks: 1, 2 or 5 times a power of ten, the smallest that leaves at most
-// kMostTicks steps up to the axis maximum.
+// kMostTicks steps up to the axis maximum, and a whole number on an axis that reaches 1.
 double TickStep(double maximum) {
   const double least = maximum / kMostTicks;
-  double power = std::pow(10.0, std::floor(std::log10(least)));
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-    if (factor * power >= least * (1 - 1e-9)) return factor * power;
+  const double power = std::pow(10.0, std::floor(std::log10(least)));
+  double step = 10 * power;
+  for (const double factor : {5.0, 2.0, 1.0}) {
+    if (factor * power >= least * (1 - kRounding)) step = factor * power;
   }
-  return 10 * power;
+  return maximum >= 1 ? std::max(step, 1.0) : step;
 }
 
 // The plot square in the picture, and plot coordinates (0..kPlotSide, y up) in it.
@@ -96,7 +99,7 @@ void PaintAxes(QPainter& painter, const Frame& frame, const PlotAxes& axes, cons
   const QRectF& square = frame.Square();
   const QFontMetricsF metrics(painter.font());
   const double tick = frame.Part(kTickLength);
-  for (int k = 0; k * step <= axes.dblMaxX1 * (1 + 1e-9); ++k) {
+  for (int k = 0; k <= kMostTicks && k * step <= axes.dblMaxX1 * (1 + kRounding); ++k) {
     const double at = PlotCoordinate(k * step, axes.dblMaxX1);
     const QPointF x = frame.At({at, 0});
     const QPointF y = frame.At({0, at});

@@ -699,40 +699,60 @@ TEST(Handout, ThePivotIsFramedAndBoldInHtmlAndLatex) {
 }
 
 TEST(Handout, TheGraphNumbersEveryWholeTickOnBothAxes) {
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("uitwerking.pdf");
-  ASSERT_EQ(Varo({"--uitwerking", pdf, EXAMPLES_DIR "/werkvoorbeeld.tbl"}).exitCode, 0);
-  // The axes of x1 + x2 <= 4, x1 + 3 x2 <= 6 end at 7: a number under each whole step of x1,
-  // one in a row, and left of each of x2, one above the other.
-  std::map<double, std::vector<PdfWord>> rows;
-  std::map<double, std::vector<PdfWord>> columns;
-  for (const PdfWord& word : PdfWords(pdf, 2)) {
-    if (word.text.size() != 1 || !std::isdigit(static_cast<unsigned char>(word.text[0]))) continue;
-    rows[std::round(word.box.bottom())].push_back(word);
-    columns[std::round(word.box.right())].push_back(word);
-  }
-  auto largest = [](const std::map<double, std::vector<PdfWord>>& groups) {
-    std::vector<PdfWord> most;
-    for (const auto& group : groups)
-      if (group.second.size() > most.size()) most = group.second;
-    return most;
+  // The first lesson's x1 + x2 <= b1, x1 + 3 x2 <= b2: the axes end past the largest intercept.
+  const struct {
+    const char* rl;
+    std::vector<std::string> ticks;
+  } cases[] = {
+      {" 4, 6", {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {" 2, 2", {"0", "1", "2", "3"}},  // whole steps, not halves
+      {" 40, 60", {"0", "10", "20", "30", "40", "50", "60", "70"}},
   };
-  std::vector<PdfWord> under = largest(rows);
-  std::vector<PdfWord> left = largest(columns);
-  std::sort(under.begin(), under.end(),
-            [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
-  std::sort(left.begin(), left.end(),
-            [](const PdfWord& a, const PdfWord& b) { return a.box.top() > b.box.top(); });
-  std::vector<std::string> x1, x2;
-  for (const PdfWord& word : under)
-    x1.push_back(word.text);
-  for (const PdfWord& word : left)
-    x2.push_back(word.text);
-  const std::vector<std::string> ticks{"0", "1", "2", "3", "4", "5", "6", "7"};
-  EXPECT_EQ(x1, ticks);
-  EXPECT_EQ(x2, ticks);
-  EXPECT_EQ(Lines(RunProcess("pdfimages", {"-list", pdf}).out).size(), 2u)
-      << "drawn in lines and text, no picture";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rl);
+    QTemporaryDir dir;
+    const QByteArray lesson =
+        QByteArray::fromStdString(FileText(EXAMPLES_DIR "/les1-werkvoorbeeld.html"));
+    const QString page =
+        Written(dir, "les.html",
+                QByteArray(lesson).replace("\"prmSTR_RL\" value=\" 4, 6\"",
+                                           QByteArray("\"prmSTR_RL\" value=\"") + c.rl + "\""));
+    const QString pdf = dir.filePath("uitwerking.pdf");
+    ASSERT_EQ(Varo({"--uitwerking", pdf, page}).exitCode, 0);
+    std::vector<PdfWord> words;
+    for (int p = 1; p <= PageCount(pdf) && words.empty(); ++p) {
+      words = PdfWords(pdf, p);
+      if (std::none_of(words.begin(), words.end(),
+                       [](const PdfWord& w) { return w.text == "Grafische"; }))
+        words.clear();
+    }
+    // The numbers in one row under the x1 axis, and in one column left of the x2 axis.
+    std::map<double, std::vector<PdfWord>> rows;
+    std::map<double, std::vector<PdfWord>> columns;
+    for (const PdfWord& word : words) {
+      if (word.text.find_first_not_of("0123456789.") != std::string::npos) continue;
+      rows[std::round(word.box.bottom())].push_back(word);
+      columns[std::round(word.box.right())].push_back(word);
+    }
+    auto largest = [](const std::map<double, std::vector<PdfWord>>& groups, auto before) {
+      std::vector<PdfWord> most;
+      for (const auto& group : groups)
+        if (group.second.size() > most.size()) most = group.second;
+      std::sort(most.begin(), most.end(), before);
+      std::vector<std::string> texts;
+      for (const PdfWord& word : most)
+        texts.push_back(word.text);
+      return texts;
+    };
+    EXPECT_EQ(largest(rows, [](const PdfWord& a,
+                               const PdfWord& b) { return a.box.left() < b.box.left(); }),
+              c.ticks);
+    EXPECT_EQ(largest(columns,
+                      [](const PdfWord& a, const PdfWord& b) { return a.box.top() > b.box.top(); }),
+              c.ticks);
+    EXPECT_EQ(Lines(RunProcess("pdfimages", {"-list", pdf}).out).size(), 2u)
+        << "drawn in lines and text, no picture";
+  }
 }
 
 // The HTML's picture is drawn with two pixels for each it is shown at, not enlarged from a
