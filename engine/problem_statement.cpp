@@ -10,7 +10,7 @@ namespace {
 
 const char kMax[] = "max F = ";
 const char kSoMin[] = ", dus min -F = ";
-const char kNonNegative[] = " >= 0";
+const char kNonNegative[] = " ≥ 0";
 const char kM[] = "M = ";
 
 // The text of a magnitude in the display mode, bracketed when it has a sign inside (a mixed
@@ -46,9 +46,9 @@ std::string Sum(Bool16 mode, const std::vector<double>& coefficients) {
 std::string Relation(RowKind kind) {
   switch (kind) {
     case RowKind::kLessEqual:
-      return " <= ";
+      return " ≤ ";
     case RowKind::kGreaterEqual:
-      return " >= ";
+      return " ≥ ";
     case RowKind::kEqual:
     case RowKind::kNone:
       break;

@@ -20,6 +20,11 @@ std::string SweepStepText(int column, int row);
 // non-zero entry there.
 std::string NormaliseStepText(const Tableau& before, int column);
 
+// The sweeps of every basis column with its own row that bring the tableau before them into
+// canonical form, named for what they do: "M-termen uit de F-rij vegen" when an artificial
+// basic variable still has its M in the F row, else "Basiskolommen vegen met hun rij".
+std::string CanonicalFormStepText(const Tableau& before);
+
 // "Optimaliseren: 3 stappen", "Optimaliseren: 1 stap".
 std::string OptimiseStepText(std::size_t sweeps);
 

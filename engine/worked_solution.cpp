@@ -45,7 +45,7 @@ void Canonicalize(SilentRun& run, Trail& trail) {
   const Tableau before = run.tableau;
   CanonicalizeBasis(run.context);
   if (!SameValues(before, run.tableau)) {
-    trail.push_back({kTextBasisoplossingOpvragen, 0, 0, run.tableau});
+    trail.push_back({CanonicalFormStepText(before), 0, 0, run.tableau});
   }
 }
 
@@ -98,6 +98,7 @@ BasicSolution BasicSolutionShown(const Tableau& tableau) {
   CanonicalizeBasis(run.context);
   const Tableau& t = run.tableau;
   BasicSolution solution;
+  if (!SameValues(tableau, t)) solution.canonicalStep = CanonicalFormStepText(tableau);
   solution.f = t.strFRL;
   solution.decision.assign(static_cast<std::size_t>(std::max<int>(t.NrBeslisVar, 0)),
                            NumberTextOf(t.blnBreuken, 0));

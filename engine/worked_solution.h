@@ -12,11 +12,12 @@ namespace tablaris {
 // The solution the control's own rules find from the model, as Optimise works it: the model
 // itself first, then the tableaux of ReplayOptimise at the pivots the pivot hint gives, each
 // described as automatic sweeping announces it ("Kolom 1 vegen met rij 2"). The model is left
-// as it is.
+// as it is. When the model is not in canonical form for its basis, as the first tableau of a
+// Big-M problem, the tableau of that form comes second, named for what its sweeps do.
 Trail WorkedSolution(const Tableau& model);
 
 // The tableaux Optimise goes through from start when it sweeps at these pivots, in order: the
-// canonical form for the starting basis ("Basisoplossing opvragen") when it changes a value,
+// canonical form for the starting basis ("M-termen uit de F-rij vegen") when it changes a value,
 // as on the first tableau of a Big-M problem, then the tableau that each sweep leaves. The
 // starting tableau itself is not among them.
 Trail ReplayOptimise(const Tableau& start, const std::vector<Pivot>& pivots);
@@ -44,6 +45,9 @@ struct BasicSolution {
   std::vector<BasicValue> basic;
   std::string f;
   std::vector<std::string> decision;  // x1 first
+  // The step that makes the tableau canonical first ("M-termen uit de F-rij vegen"), so that the
+  // values above belong to the tableau after it; "" when the tableau is canonical already.
+  std::string canonicalStep;
 };
 BasicSolution BasicSolutionShown(const Tableau& tableau);
 

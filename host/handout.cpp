@@ -22,13 +22,13 @@ std::optional<std::string> SaveBytes(const QString& path, const QByteArray& byte
 std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {
   const std::optional<HandoutForm> form = HandoutFormOf(path);
   if (!form) return kUnknownForm + path;
-  using Writer = std::optional<std::string> (*)(const Handout&, const QImage&, const QString&);
+  using Writer = std::optional<std::string> (*)(const Handout&, const Tableau*, const QString&);
   Writer write = WriteHandoutHtml;
   if (*form == HandoutForm::kPdf) write = WriteHandoutPdf;
   if (*form == HandoutForm::kTex) write = WriteHandoutTex;
   const Handout handout = HandoutOf(trail);
-  const QImage graph = handout.graph ? HandoutGraphPicture(trail.back().model) : QImage();
-  return write(handout, graph, QString::fromStdString(path));
+  return write(handout, handout.graph ? &trail.back().model : nullptr,
+               QString::fromStdString(path));
 }
 
 }  // namespace tablaris

@@ -23,17 +23,17 @@ namespace {
 const char kTitleStandard[] = "Uitwerking met de simplexmethode";
 const char kTitleBigM[] = "Uitwerking met de Big-M-methode";
 const char kLegend[] =
-    "In elk tableau is het pivotelement van de volgende stap rood gemarkeerd en omlijnd.";
+    "In elk tableau is het pivotelement van de volgende stap rood gemarkeerd, omlijnd en vet "
+    "gedrukt.";
 const char kStep[] = "Stap: ";
 const char kStart[] = "Begintableau";
 const char kBasicSolution[] = "Basisoplossing: ";
+// A tableau not yet canonical for its basis: its F row does not yet hold the value of F.
+const char kBasicSolutionAfter[] = "Basisoplossing na de stap \"";
+const char kBasicSolutionAfterEnd[] = "\" (dit tableau is nog niet canoniek voor zijn basis): ";
 const char kNextStep[] = "Volgende stap: ";
 // The caption of the row numbers (the grid's own reads "Rij ", with a blank for its layout).
 const char kRij[] = "Rij";
-// The graph's names of its values.
-const char kGraphF[] = "F = ";
-const char kGraphX1[] = "x 1 = ";
-const char kGraphX2[] = "x 2 = ";
 
 HandoutCell Header(std::string text) {
   return {std::move(text), false, true};
@@ -44,7 +44,7 @@ HandoutCell Cell(std::string text, bool pivot = false) {
 }
 
 std::string NameOf(const Tableau& t, int column) {
-  return VariableName(t.ClassifyColumn(column));
+  return HandoutVariableName(t.ClassifyColumn(column));
 }
 
 // The model columns first..last of the tableau as one table.
@@ -93,7 +93,9 @@ std::vector<HandoutTable> GroupsOf(const Tableau& t, Pivot pivot) {
 }
 
 std::string BasicSolutionText(const Tableau& t, const BasicSolution& solution) {
-  std::string text = kBasicSolution;
+  std::string text = solution.canonicalStep.empty()
+                         ? std::string(kBasicSolution)
+                         : kBasicSolutionAfter + solution.canonicalStep + kBasicSolutionAfterEnd;
   for (const BasicValue& basic : solution.basic) {
     text += NameOf(t, basic.column) + " = " + Trimmed(basic.value) + ", ";
   }
@@ -122,11 +124,19 @@ std::optional<HandoutGraph> GraphOf(const Tableau& last) {
   if (!HasGraph(last)) return std::nullopt;
   const std::optional<Marker> marker = MarkerOfBasicSolution(last, AxesOf(last));
   if (!marker) return std::nullopt;
-  return HandoutGraph{kGraphF + Trimmed(marker->f) + ", " + kGraphX1 + Trimmed(marker->x1) + ", " +
-                      kGraphX2 + Trimmed(marker->x2)};
+  return HandoutGraph{std::string(kObjectiveCaption) + " = " + Trimmed(marker->f) + ", " +
+                      NameOf(last, 1) + " = " + Trimmed(marker->x1) + ", " + NameOf(last, 2) +
+                      " = " + Trimmed(marker->x2)};
 }
 
 }  // namespace
+
+std::string HandoutVariableName(ColumnClass variable) {
+  if (variable.kind == ColumnKind::kNone) return {};
+  std::string letter = VariableLetter(variable.kind);
+  letter.erase(std::remove(letter.begin(), letter.end(), ' '), letter.end());
+  return letter + std::to_string(variable.number);
+}
 
 Handout HandoutOf(const Trail& trail) {
   Handout handout;

@@ -34,7 +34,7 @@ struct HandoutTableau {
   std::string title;  // "2-e Simplex-tableau", as the grid's counter shows it
   std::string step;   // "Stap: Kolom 1 vegen met rij 1"; "Begintableau" for the first
   std::vector<HandoutTable> groups;
-  std::string basicSolution;  // "Basisoplossing: x  1 = 4, x  4 = 2, F = 12"
+  std::string basicSolution;  // "Basisoplossing: x1 = 4, x4 = 2, F = 12"
 };
 
 // The graph's caption: F, x1 and x2 at the cross, as the graph shows them.
@@ -51,6 +51,10 @@ struct Handout {
   std::vector<std::string> optimum;   // after "Optimale oplossing gevonden!": F and each x
   std::optional<HandoutGraph> graph;  // for two decision variables
 };
+
+// A variable's name as the problem statement writes it, "x1", in every part of the handout
+// (the grid's captions blank the number for their layout: "x  1").
+std::string HandoutVariableName(ColumnClass variable);
 
 // The handout of a trail; an empty trail gives a handout without tableaux.
 Handout HandoutOf(const Trail& trail);

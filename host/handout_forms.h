@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <string>
@@ -10,12 +12,13 @@
 namespace tablaris {
 
 // The forms of a handout. Each writes the whole file or nothing, and returns nothing when it was
-// written, else the Dutch reason. graph is a null image when the handout has none.
-std::optional<std::string> WriteHandoutHtml(const Handout& handout, const QImage& graph,
+// written, else the Dutch reason. graphed is the tableau whose graph the handout shows, or null
+// when it has none.
+std::optional<std::string> WriteHandoutHtml(const Handout& handout, const Tableau* graphed,
                                             const QString& path);
-std::optional<std::string> WriteHandoutPdf(const Handout& handout, const QImage& graph,
+std::optional<std::string> WriteHandoutPdf(const Handout& handout, const Tableau* graphed,
                                            const QString& path);
-std::optional<std::string> WriteHandoutTex(const Handout& handout, const QImage& graph,
+std::optional<std::string> WriteHandoutTex(const Handout& handout, const Tableau* graphed,
                                            const QString& path);
 
 // The reason a file could not be written, naming it.
@@ -29,10 +32,15 @@ inline QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// The graph of a two-variable problem as the control's copy command composes it (the plot of
-// the initial copy, the level line and the cross at the tableau's basic solution), enlarged
-// for print; a null image when the basic solution has no cross. Only for a problem with a
-// graph.
-QImage HandoutGraphPicture(const Tableau& last);
+// The graph of a two-variable problem drawn for the handout, in lines and text rather than
+// pixels so that it stays sharp at any size: the feasible region, the grid with a tick and its
+// number at every step of both axes, the constraint lines, and the level line and the cross at
+// the tableau's basic solution, in the control's colours. box is a square. Only for a problem
+// with a graph.
+void PaintHandoutGraph(QPainter& painter, const QRectF& box, const Tableau& last);
+
+// The same drawn into a square picture of side units, at pixelsPerUnit pixels to a unit (its
+// device pixel ratio), so that a picture shown at side units keeps every pixel drawn.
+QImage HandoutGraphImage(const Tableau& last, int side, double pixelsPerUnit);
 
 }  // namespace tablaris

@@ -16,6 +16,10 @@ namespace {
 // picture itself goes in its place.
 const char kGraphName[] = "grafiek.png";
 const char kDataUriPrefix[] = "data:image/png;base64,";
+// The graph's side on the page, in CSS pixels, and the pixels it is drawn with for each of
+// them, so that a screen of twice the density and print stay sharp.
+constexpr int kGraphSide = 360;
+constexpr double kGraphPixelsPerSide = 2;
 constexpr int kTitleLevel = 1;
 constexpr int kPartLevel = 2;
 constexpr int kTableauLevel = 3;
@@ -103,8 +107,8 @@ void Graph(QTextCursor& cursor, QTextDocument& document, const QImage& graph) {
   cursor.insertBlock();
   QTextImageFormat image;
   image.setName(kGraphName);
-  image.setWidth(graph.width());
-  image.setHeight(graph.height());
+  image.setWidth(kGraphSide);
+  image.setHeight(kGraphSide);
   cursor.insertImage(image);
 }
 
@@ -146,8 +150,10 @@ QByteArray PngDataUri(const QImage& image) {
 
 }  // namespace
 
-std::optional<std::string> WriteHandoutHtml(const Handout& handout, const QImage& graph,
+std::optional<std::string> WriteHandoutHtml(const Handout& handout, const Tableau* graphed,
                                             const QString& path) {
+  const QImage graph =
+      graphed ? HandoutGraphImage(*graphed, kGraphSide, kGraphPixelsPerSide) : QImage();
   QTextDocument document;
   QByteArray html = Compose(document, handout, graph).toHtml().toUtf8();
   if (!graph.isNull()) {

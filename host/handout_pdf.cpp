@@ -82,15 +82,14 @@ class Pages {
   // the lines of its heading.
   void Table(const HandoutTable& table, const std::vector<std::string>& heading = {});
 
-  // The picture whole, its heading kept with it.
-  void Picture(const QImage& image, const std::string& heading) {
-    const int width = static_cast<int>(kGraphMillimetres / kMillimetresPerInch * kResolution);
-    const QSize size = image.size().scaled(width, width, Qt::KeepAspectRatio);
+  // The graph whole, drawn in lines and text, its heading kept with it.
+  void Graph(const Tableau& graphed, const std::string& heading) {
+    const int side = static_cast<int>(kGraphMillimetres / kMillimetresPerInch * kResolution);
     const QFont font = Font(kHeadingPoints, true);
-    KeepWhole(LineHeight(font) + size.height());
+    KeepWhole(LineHeight(font) + side);
     Line(heading, font);
-    painter_.drawImage(QRect(QPoint(area_.left(), y_), size), image);
-    y_ += size.height();
+    PaintHandoutGraph(painter_, QRectF(area_.left(), y_, side, side), graphed);
+    y_ += side;
   }
 
  private:
@@ -163,7 +162,7 @@ void Pages::Table(const HandoutTable& table, const std::vector<std::string>& hea
   y_ += tableHeight;
 }
 
-void Compose(Pages& pages, const Handout& handout, const QImage& graph) {
+void Compose(Pages& pages, const Handout& handout, const Tableau* graphed) {
   pages.Line(handout.title, Font(kTitlePoints, true));
   pages.Gap();
   pages.Line(kProblemHeading, Font(kHeadingPoints, true));
@@ -185,16 +184,16 @@ void Compose(Pages& pages, const Handout& handout, const QImage& graph) {
   pages.Line(handout.ending, Font(kHeadingPoints, true));
   for (const std::string& line : handout.optimum)
     pages.Line(line, Font(kTextPoints));
-  if (handout.graph && !graph.isNull()) {
+  if (handout.graph && graphed) {
     pages.Gap();
-    pages.Picture(graph, kGraphHeading);
+    pages.Graph(*graphed, kGraphHeading);
     pages.Line(handout.graph->caption, Font(kTextPoints));
   }
 }
 
 }  // namespace
 
-std::optional<std::string> WriteHandoutPdf(const Handout& handout, const QImage& graph,
+std::optional<std::string> WriteHandoutPdf(const Handout& handout, const Tableau* graphed,
                                            const QString& path) {
   QByteArray pdf;
   QBuffer file(&pdf);
@@ -211,7 +210,7 @@ std::optional<std::string> WriteHandoutPdf(const Handout& handout, const QImage&
     QPainter painter;
     if (!painter.begin(&writer)) return UnwritableFile(path);
     Pages pages(writer, painter);
-    Compose(pages, handout, graph);
+    Compose(pages, handout, graphed);
   }
   return SaveBytes(path, pdf);
 }

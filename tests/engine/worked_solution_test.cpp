@@ -91,10 +91,14 @@ TEST(WorkedSolution, DescribesItsStepsAsAutomaticSweepingAnnouncesThem) {
       steps.push_back(entry.step);
     EXPECT_EQ(steps.front(), "");
     steps.erase(steps.begin());
-    // Automatic sweeping announces its canonical sweep always; the trail shows it when it changes
-    // the tableau.
-    if (steps.empty() || steps.front() != "Basisoplossing opvragen") {
-      announced.erase(announced.begin());
+    // Automatic sweeping announces its canonical sweep always, as "Basisoplossing opvragen"; the
+    // trail shows it when it changes the tableau, named for what its sweeps do.
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.front(), "Basisoplossing opvragen");
+    announced.erase(announced.begin());
+    if (trail.size() > 1 && trail[1].pivotRow == 0) {
+      EXPECT_EQ(steps.front(), CanonicalFormStepText(trail.front().model));
+      steps.erase(steps.begin());
     }
     EXPECT_EQ(steps, announced);
   }
@@ -106,13 +110,29 @@ TEST(WorkedSolution, NumbersItsTableauxAsTheSweepsDo) {
   for (const TrailTableau& entry : bigM)
     numbers.push_back(entry.model.intTableauNr);
   EXPECT_EQ(numbers, (std::vector<int>{1, 1, 2, 3})) << "the canonical form is the first tableau";
-  EXPECT_EQ(bigM[1].step, "Basisoplossing opvragen");
+  EXPECT_EQ(bigM[1].step, "M-termen uit de F-rij vegen") << "what its sweeps do";
   EXPECT_EQ(bigM[1].pivotRow, 0);
 
   const Trail worked = WorkedSolution(StartOf(WorkedExample()));
   ASSERT_EQ(worked.size(), 2u) << "a standard start is canonical already";
   EXPECT_EQ(worked[1].step, "Kolom 1 vegen met rij 1");
   EXPECT_EQ(Pivot({worked[1].pivotRow, worked[1].pivotColumn}), Pivot({1, 1}));
+}
+
+// The sweep that makes a start canonical says what it does: take the M terms out of the F row,
+// or, in a standard problem whose basis column holds other entries, sweep the basis columns.
+TEST(WorkedSolution, NamesTheCanonicalSweepForWhatItDoes) {
+  Tableau standard = StartOf(WorkedExample());
+  standard.dblRij_F[3] = 2;  // x3 is basic in row 1
+  const Trail trails[] = {WorkedSolution(StartOf(BigMExample())), WorkedSolution(standard)};
+  const char* names[] = {"M-termen uit de F-rij vegen", "Basiskolommen vegen met hun rij"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(names[i]);
+    ASSERT_GT(trails[i].size(), 1u);
+    EXPECT_EQ(trails[i][1].step, names[i]);
+    EXPECT_EQ(trails[i][1].pivotRow, 0);
+    EXPECT_EQ(BasicSolutionShown(trails[i].front().model).canonicalStep, names[i]);
+  }
 }
 
 TEST(ReplayOptimise, GivesTheTableauxOfTheSweepsItIsGiven) {
@@ -188,6 +208,7 @@ TEST(BasicSolutionShown, IsWhatTheBasicSolutionWindowShows) {
   EXPECT_EQ(optimum.basic[1].value, " 2");
   EXPECT_EQ(optimum.f, " 12");
   EXPECT_EQ(optimum.decision, (std::vector<std::string>{" 4", " 0"}));
+  EXPECT_EQ(optimum.canonicalStep, "") << "canonical already";
 
   // The Big-M start is made canonical first, as the window's command does.
   EngineFixture bigM;
@@ -202,6 +223,8 @@ TEST(BasicSolutionShown, IsWhatTheBasicSolutionWindowShows) {
     EXPECT_EQ(start.basic[i - 1].value, bigM.tableau.strRL[i].str());
   }
   EXPECT_EQ(start.decision, (std::vector<std::string>{" 0", " 0"}));
+  EXPECT_EQ(start.canonicalStep, "M-termen uit de F-rij vegen")
+      << "the values are those after the step, not of the F row shown";
 }
 
 TEST(ProblemOf, WritesTheProblemAsTheLearnerDoes) {
@@ -214,26 +237,26 @@ TEST(ProblemOf, WritesTheProblemAsTheLearnerDoes) {
       {"worked example",
        WorkedExample(),
        kFalse,
-       {"max F = 3 x1 + 2 x2", {"x1 + x2 <= 4", "x1 + 3 x2 <= 6"}, "x1, x2 >= 0", ""}},
+       {"max F = 3 x1 + 2 x2", {"x1 + x2 ≤ 4", "x1 + 3 x2 ≤ 6"}, "x1, x2 ≥ 0", ""}},
       {"a minimum, with >= and = rows and M",
        BigMExample(),
        kFalse,
        {"max F = -2 x1 - 3 x2, dus min -F = 2 x1 + 3 x2",
-        {"x1 + x2 <= 10", "x1 + x2 >= 4", "x1 - x2 = 1"},
-        "x1, x2 >= 0",
+        {"x1 + x2 ≤ 10", "x1 + x2 ≥ 4", "x1 - x2 = 1"},
+        "x1, x2 ≥ 0",
         "M = 100"}},
       {"fractions, a mixed number bracketed",
        MakeProblem(2, 1, 0, 0, " -0.5, -1.5", " 0.25, 1", "", "", " 0.75"),
        kTrue,
-       {"max F = 1/2 x1 + (1+1/2) x2", {"1/4 x1 + x2 <= 3/4"}, "x1, x2 >= 0", ""}},
+       {"max F = 1/2 x1 + (1+1/2) x2", {"1/4 x1 + x2 ≤ 3/4"}, "x1, x2 ≥ 0", ""}},
       {"decimals",
        MakeProblem(2, 1, 0, 0, " -0.5, 0", " 0, -1", "", "", " -2"),
        kFalse,
-       {"max F = 0.5 x1", {"-x2 <= -2"}, "x1, x2 >= 0", ""}},
+       {"max F = 0.5 x1", {"-x2 ≤ -2"}, "x1, x2 ≥ 0", ""}},
       {"no objective, three variables",
        MakeProblem(3, 1, 0, 0, " 0, 0, 0", " 1, 1, 1", "", "", " 1"),
        kFalse,
-       {"max F = 0", {"x1 + x2 + x3 <= 1"}, "x1, x2, x3 >= 0", ""}},
+       {"max F = 0", {"x1 + x2 + x3 ≤ 1"}, "x1, x2, x3 ≥ 0", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

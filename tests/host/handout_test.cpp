@@ -16,6 +16,7 @@
 #include "engine/worked_solution.h"
 #include "host/command_line.h"
 #include "host/handout.h"
+#include "host/handout_content.h"
 #include "numbers/general_number_text.h"
 #include "support/largest_big_m.h"
 #include "tests/host/varo_process.h"
@@ -43,6 +44,7 @@ struct HtmlPart {
   std::string text;
   HtmlTable table;
   std::string source;
+  std::string width;  // a picture's, as the page shows it
 };
 
 std::string TextOf(const GumboNode* node) {
@@ -66,7 +68,7 @@ void Collect(const GumboNode* node, std::vector<HtmlPart>& parts) {
   if (node->type != GUMBO_NODE_ELEMENT) return;
   const GumboTag tag = node->v.element.tag;
   if (tag == GUMBO_TAG_IMG) {
-    parts.push_back({"img", "", {}, AttributeOf(node, "src")});
+    parts.push_back({"img", "", {}, AttributeOf(node, "src"), AttributeOf(node, "width")});
     return;
   }
   if (tag == GUMBO_TAG_TD) {
@@ -80,12 +82,12 @@ void Collect(const GumboNode* node, std::vector<HtmlPart>& parts) {
     parts.back().table.back().push_back({text, AttributeOf(node, "bgcolor")});
     return;
   }
-  if (tag == GUMBO_TAG_TABLE) parts.push_back({"table", "", {}, ""});
+  if (tag == GUMBO_TAG_TABLE) parts.push_back({"table", "", {}, "", ""});
   if (tag == GUMBO_TAG_TR) parts.back().table.emplace_back();
   const bool block = tag == GUMBO_TAG_TITLE || tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2 ||
                      tag == GUMBO_TAG_H3 || tag == GUMBO_TAG_P;
   if (block && !TextOf(node).empty())
-    parts.push_back({gumbo_normalized_tagname(tag), TextOf(node), {}, ""});
+    parts.push_back({gumbo_normalized_tagname(tag), TextOf(node), {}, "", ""});
   const GumboVector& children = node->v.element.children;
   for (unsigned i = 0; i < children.length; ++i)
     Collect(static_cast<const GumboNode*>(children.data[i]), parts);
@@ -106,7 +108,9 @@ struct HtmlHandout {
   std::vector<HtmlTableau> tableaux;
   std::vector<std::string> ending;  // the lines after the last tableau
   std::string graphSource;
+  std::string graphWidth;
   std::string graphCaption;
+  std::string text;  // all of the page's text
 };
 
 HtmlHandout ReadHandout(const QString& path) {
@@ -116,9 +120,10 @@ HtmlHandout ReadHandout(const QString& path) {
   GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
   std::vector<HtmlPart> parts;
   Collect(output->root, parts);
+  HtmlHandout handout;
+  handout.text = TextOf(output->root);
   gumbo_destroy_output(&kGumboDefaultOptions, output);
 
-  HtmlHandout handout;
   enum class Part { kNone, kProblem, kSolution, kGraph } in = Part::kNone;
   for (const HtmlPart& part : parts) {
     if (part.tag == "title") handout.documentTitle = part.text;
@@ -145,14 +150,17 @@ HtmlHandout ReadHandout(const QString& path) {
         handout.ending.push_back(part.text);
       }
     }
-    if (in == Part::kGraph && part.tag == "img") handout.graphSource = part.source;
+    if (in == Part::kGraph && part.tag == "img") {
+      handout.graphSource = part.source;
+      handout.graphWidth = part.width;
+    }
     if (in == Part::kGraph && part.tag == "p") handout.graphCaption = part.text;
   }
   return handout;
 }
 
 // Every cell of a tableau's groups by its row (the row caption: "F", "1", ...) and its column
-// (the column caption: "x  1", "RL", "Basis"), each column counted once per group it is in.
+// (the column caption: "x1", "RL", "Basis"), each column counted once per group it is in.
 struct Shown {
   std::map<std::pair<std::string, std::string>, std::string> cells;
   std::vector<std::pair<std::string, std::string>> pivots;
@@ -177,7 +185,7 @@ Shown CellsOf(const HtmlTableau& tableau) {
 }
 
 std::string NameOf(const Tableau& t, int column) {
-  return VariableName(t.ClassifyColumn(column));
+  return HandoutVariableName(t.ClassifyColumn(column));
 }
 
 std::string RowCaption(int r) {
@@ -281,6 +289,39 @@ QPointF FarthestWordEdge(const QString& pdf) {
   return farthest;
 }
 
+struct PdfWord {
+  std::string text;
+  QRectF box;
+};
+
+// The words of one page with their boxes, in points from the top left corner.
+std::vector<PdfWord> PdfWords(const QString& pdf, int page) {
+  const Outcome run = RunProcess(
+      "pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  std::vector<PdfWord> words;
+  const QRegularExpression word(
+      R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<)re");
+  for (auto match = word.globalMatch(QString::fromStdString(run.out)); match.hasNext();) {
+    const auto found = match.next();
+    words.push_back({found.captured(5).toStdString(),
+                     QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                            QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
+  }
+  return words;
+}
+
+// The LaTeX document built in its folder; pdflatex's log when it fails.
+Outcome Pdflatex(const QString& folder, const QString& tex) {
+  return RunProcess("pdflatex", {"-interaction=nonstopmode", "-halt-on-error", tex},
+                    QProcessEnvironment::systemEnvironment(), folder);
+}
+
+std::string FileText(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll().toStdString();
+}
+
 int PageCount(const QString& pdf) {
   return std::stoi("0" + PdfInfo(pdf, "Pages"));
 }
@@ -307,27 +348,27 @@ const std::vector<std::string> kWorkedExampleText = {
     "Uitwerking met de simplexmethode",
     "Het probleem",
     "max F = 3 x1 + 2 x2",
-    "x1 + x2 <= 4",
-    "x1 + 3 x2 <= 6",
-    "x1, x2 >= 0",
+    "x1 + x2 ≤ 4",
+    "x1 + 3 x2 ≤ 6",
+    "x1, x2 ≥ 0",
     "1-e Simplex-tableau",
     "Begintableau",
     "F F 1 -3 -2 0 0 0",
-    "1 x 3 0 1 1 1 0 4",
-    "2 x 4 0 1 3 0 1 6",
-    "Basisoplossing: x 3 = 4, x 4 = 6, F = 0",
+    "1 x3 0 1 1 1 0 4",
+    "2 x4 0 1 3 0 1 6",
+    "Basisoplossing: x3 = 4, x4 = 6, F = 0",
     "2-e Simplex-tableau",
     "Stap: Kolom 1 vegen met rij 1",
     "F F 1 0 1 3 0 12",
-    "1 x 1 0 1 1 1 0 4",
-    "2 x 4 0 0 2 -1 1 2",
-    "Basisoplossing: x 1 = 4, x 4 = 2, F = 12",
+    "1 x1 0 1 1 1 0 4",
+    "2 x4 0 0 2 -1 1 2",
+    "Basisoplossing: x1 = 4, x4 = 2, F = 12",
     kOptimaal,
     "F = 12",
-    "x 1 = 4",
-    "x 2 = 0",
+    "x1 = 4",
+    "x2 = 0",
     "Grafische oplossing",
-    "F = 12, x 1 = 4, x 2 = 0",
+    "F = 12, x1 = 4, x2 = 0",
 };
 
 // ---- The models the handouts are of ----
@@ -386,21 +427,20 @@ TEST(Handout, HtmlOfTheWorkedExampleShowsEveryTableauAndTheGraphInline) {
   EXPECT_EQ(handout.heading, "Uitwerking met de simplexmethode");
   ASSERT_GE(handout.problem.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(handout.problem.begin(), handout.problem.begin() + 4),
-            (std::vector<std::string>{"max F = 3 x1 + 2 x2", "x1 + x2 <= 4", "x1 + 3 x2 <= 6",
-                                      "x1, x2 >= 0"}));
+            (std::vector<std::string>{"max F = 3 x1 + 2 x2", "x1 + x2 ≤ 4", "x1 + 3 x2 ≤ 6",
+                                      "x1, x2 ≥ 0"}));
   const Trail trail = WorkedSolution(Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl"));
   ExpectShowsTrail(handout, trail);
   ASSERT_EQ(handout.tableaux.size(), 2u);
   EXPECT_EQ(CellsOf(handout.tableaux[1]).cells.at({"F", "RL"}), " 12");
-  EXPECT_EQ(handout.tableaux[0].basicSolution, "Basisoplossing: x  3 = 4, x  4 = 6, F = 0");
-  EXPECT_EQ(handout.ending,
-            (std::vector<std::string>{kOptimaal, "F = 12", "x  1 = 4", "x  2 = 0"}));
+  EXPECT_EQ(handout.tableaux[0].basicSolution, "Basisoplossing: x3 = 4, x4 = 6, F = 0");
+  EXPECT_EQ(handout.ending, (std::vector<std::string>{kOptimaal, "F = 12", "x1 = 4", "x2 = 0"}));
   // The graph is in the file itself: the plot with its feasible region and the red cross.
   const QImage graph = DecodedPicture(handout.graphSource);
   ASSERT_FALSE(graph.isNull());
   EXPECT_TRUE(HoldsColour(graph, QColor(255, 255, 192))) << "feasible region";
   EXPECT_TRUE(HoldsColour(graph, QColor(255, 0, 0))) << "cross";
-  EXPECT_EQ(handout.graphCaption, "F = 12, x 1 = 4, x 2 = 0");
+  EXPECT_EQ(handout.graphCaption, "F = 12, x1 = 4, x2 = 0");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"uitwerking.html"})
       << "one file, nothing beside it";
 }
@@ -413,7 +453,7 @@ TEST(Handout, HtmlOfABigMProblemStartsWithItsCanonicalSweep) {
   const HtmlHandout handout = ReadHandout(html);
   EXPECT_EQ(handout.heading, "Uitwerking met de Big-M-methode");
   EXPECT_EQ(handout.problem.front(), "max F = -2 x1 - 3 x2, dus min -F = 2 x1 + 3 x2");
-  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 + 2 x2 >= 6"),
+  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 + 2 x2 ≥ 6"),
             handout.problem.end());
   EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 - x2 = 1"),
             handout.problem.end());
@@ -426,10 +466,17 @@ TEST(Handout, HtmlOfABigMProblemStartsWithItsCanonicalSweep) {
     steps.push_back(tableau.title + ": " + tableau.step);
   EXPECT_EQ(steps,
             (std::vector<std::string>{"1-e Simplex-tableau: Begintableau",
-                                      "1-e Simplex-tableau: Stap: Basisoplossing opvragen",
+                                      "1-e Simplex-tableau: Stap: M-termen uit de F-rij vegen",
                                       "2-e Simplex-tableau: Stap: Kolom 1 vegen met rij 3",
                                       "3-e Simplex-tableau: Stap: Kolom 2 vegen met rij 2"}));
-  EXPECT_EQ(CellsOf(handout.tableaux[1]).cells.at({"F", "x  1"}), "-198") << "F minus M times rows";
+  EXPECT_EQ(CellsOf(handout.tableaux[1]).cells.at({"F", "x1"}), "-198") << "F minus M times rows";
+  // The start's F row still holds the M terms, so its RL is not F: the line says so.
+  EXPECT_EQ(CellsOf(handout.tableaux[0]).cells.at({"F", "RL"}), " 0");
+  EXPECT_EQ(handout.tableaux[0].basicSolution,
+            "Basisoplossing na de stap \"M-termen uit de F-rij vegen\" (dit tableau is nog niet "
+            "canoniek voor zijn basis): x3 = 8, q1 = 6, r1 = 1, F = -700");
+  EXPECT_EQ(CellsOf(handout.tableaux[1]).cells.at({"F", "RL"}), "-700");
+  EXPECT_EQ(handout.tableaux[1].basicSolution, "Basisoplossing: x3 = 8, q1 = 6, r1 = 1, F = -700");
   ASSERT_FALSE(handout.ending.empty());
   EXPECT_EQ(handout.ending.front(), kOptimaal);
   EXPECT_EQ(handout.ending[1], "F = -10.33333");
@@ -453,7 +500,7 @@ TEST(Handout, LatexOfTheWorkedExampleBuildsWithPdflatexAndReadsTheSame) {
     const char* base;
     const char* graph;
   } names[] = {{"uitwerking", "uitwerking-grafiek.png"},
-               {"les 1.antwoord", "les-1-antwoord-grafiek.png"}};
+               {"les 1.antwoord", "les_201_2Eantwoord-grafiek.png"}};
   for (const auto& name : names) {
     SCOPED_TRACE(name.base);
     QTemporaryDir dir;
@@ -484,7 +531,7 @@ TEST(Handout, APageWhoseProblemHasNoFeasiblePointEndsInAModelError) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
   const HtmlHandout handout = ReadHandout(dir.filePath("geen-oplossing.html"));
-  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 + x2 >= 5"),
+  EXPECT_NE(std::find(handout.problem.begin(), handout.problem.end(), "x1 + x2 ≥ 5"),
             handout.problem.end())
       << "the problem the page's script set";
   ASSERT_FALSE(handout.ending.empty());
@@ -507,7 +554,7 @@ TEST(Handout, ATrailWithoutAVerdictEndsWithTheNextStepMarked) {
   EXPECT_EQ(handout.ending, std::vector<std::string>{"Volgende stap: Kolom 1 vegen met rij 1"});
   ASSERT_EQ(handout.tableaux.size(), 1u);
   EXPECT_EQ(CellsOf(handout.tableaux[0]).pivots,
-            (std::vector<std::pair<std::string, std::string>>{{"1", "x  1"}}));
+            (std::vector<std::pair<std::string, std::string>>{{"1", "x1"}}));
 }
 
 // 30 columns: three groups of columns, each with the row and basis columns, each whole on a page.
@@ -599,6 +646,253 @@ TEST(Handout, TheCommandLineAsksForItAlone) {
   }
   const Outcome help = Varo({"--help"});
   EXPECT_NE(help.out.find("--uitwerking UIT.html|UIT.pdf|UIT.tex"), std::string::npos);
+}
+
+// A variable has one name in the whole handout, the problem's "x1", and a comparison is the
+// reader's sign; in LaTeX it is set as math.
+TEST(Handout, NamesEachVariableOneWayAndWritesComparisonsAsSigns) {
+  QTemporaryDir dir;
+  for (const char* name : {"big-m.html", "big-m.pdf", "big-m.tex"}) {
+    const Outcome run = Varo({"--uitwerking", dir.filePath(name), EXAMPLES_DIR "/big-m.tbl"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+  }
+  std::string pdf;
+  for (int page = 1; page <= PageCount(dir.filePath("big-m.pdf")); ++page) {
+    for (const std::string& line : PdfLines(dir.filePath("big-m.pdf"), page))
+      pdf += line + "\n";
+  }
+  const std::string tex = FileText(dir.filePath("big-m.tex"));
+  const struct {
+    const char* form;
+    std::string text;
+  } forms[] = {{"html", ReadHandout(dir.filePath("big-m.html")).text}, {"pdf", pdf}, {"tex", tex}};
+  const QRegularExpression blanked(R"([xsqr] +[0-9])");
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.form);
+    const QString text = QString::fromStdString(form.text);
+    EXPECT_FALSE(blanked.match(text).hasMatch()) << blanked.match(text).captured(0).toStdString();
+    for (const char* name : {"x1", "x3", "s1", "q1", "r1"})
+      EXPECT_TRUE(text.contains(name)) << name;
+  }
+  EXPECT_NE(pdf.find("x1 + 2 x2 ≥ 6"), std::string::npos);
+  EXPECT_NE(tex.find("x1 + x2 $\\le$ 8"), std::string::npos);
+  EXPECT_NE(tex.find("x1, x2 $\\ge$ 0"), std::string::npos);
+  EXPECT_EQ(tex.find("$<$="), std::string::npos);
+  EXPECT_EQ(tex.find("$>$="), std::string::npos);
+}
+
+// The pivot keeps its marks in black and white: framed and bold as well as red (the PDF draws
+// the same marks with its own painter).
+TEST(Handout, ThePivotIsFramedAndBoldInHtmlAndLatex) {
+  QTemporaryDir dir;
+  const Trail start{{"", 0, 0, Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl")}};
+  for (const char* name : {"start.html", "start.tex"})
+    ASSERT_EQ(WriteHandout(start, dir.filePath(name).toStdString()), std::nullopt);
+  const QRegularExpression htmlPivot(
+      R"re(<td bgcolor="#ff0000" style="[^"]*border-top:2px;[^"]*border-top-style:solid;[^"]*">\s*)re"
+      R"re(<pre[^>]*><span style=" font-weight:700;"> 1</span>)re");
+  EXPECT_TRUE(
+      htmlPivot.match(QString::fromStdString(FileText(dir.filePath("start.html")))).hasMatch());
+  EXPECT_NE(FileText(dir.filePath("start.tex")).find("\\fcolorbox{black}{red}{\\textbf{~1}}"),
+            std::string::npos);
+}
+
+TEST(Handout, TheGraphNumbersEveryWholeTickOnBothAxes) {
+  // The first lesson's x1 + x2 <= b1, x1 + 3 x2 <= b2: the axes end past the largest intercept.
+  const struct {
+    const char* rl;
+    std::vector<std::string> ticks;
+  } cases[] = {
+      {" 4, 6", {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {" 2, 2", {"0", "1", "2", "3"}},  // whole steps, not halves
+      {" 40, 60", {"0", "10", "20", "30", "40", "50", "60", "70"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rl);
+    QTemporaryDir dir;
+    const QByteArray lesson =
+        QByteArray::fromStdString(FileText(EXAMPLES_DIR "/les1-werkvoorbeeld.html"));
+    const QString page =
+        Written(dir, "les.html",
+                QByteArray(lesson).replace("\"prmSTR_RL\" value=\" 4, 6\"",
+                                           QByteArray("\"prmSTR_RL\" value=\"") + c.rl + "\""));
+    const QString pdf = dir.filePath("uitwerking.pdf");
+    ASSERT_EQ(Varo({"--uitwerking", pdf, page}).exitCode, 0);
+    std::vector<PdfWord> words;
+    for (int p = 1; p <= PageCount(pdf) && words.empty(); ++p) {
+      words = PdfWords(pdf, p);
+      if (std::none_of(words.begin(), words.end(),
+                       [](const PdfWord& w) { return w.text == "Grafische"; }))
+        words.clear();
+    }
+    // The numbers in one row under the x1 axis, and in one column left of the x2 axis.
+    std::map<double, std::vector<PdfWord>> rows;
+    std::map<double, std::vector<PdfWord>> columns;
+    for (const PdfWord& word : words) {
+      if (word.text.find_first_not_of("0123456789.") != std::string::npos) continue;
+      rows[std::round(word.box.bottom())].push_back(word);
+      columns[std::round(word.box.right())].push_back(word);
+    }
+    auto largest = [](const std::map<double, std::vector<PdfWord>>& groups, auto before) {
+      std::vector<PdfWord> most;
+      for (const auto& group : groups)
+        if (group.second.size() > most.size()) most = group.second;
+      std::sort(most.begin(), most.end(), before);
+      std::vector<std::string> texts;
+      for (const PdfWord& word : most)
+        texts.push_back(word.text);
+      return texts;
+    };
+    EXPECT_EQ(largest(rows, [](const PdfWord& a,
+                               const PdfWord& b) { return a.box.left() < b.box.left(); }),
+              c.ticks);
+    EXPECT_EQ(largest(columns,
+                      [](const PdfWord& a, const PdfWord& b) { return a.box.top() > b.box.top(); }),
+              c.ticks);
+    EXPECT_EQ(Lines(RunProcess("pdfimages", {"-list", pdf}).out).size(), 2u)
+        << "drawn in lines and text, no picture";
+  }
+}
+
+// The HTML's picture is drawn with two pixels for each it is shown at, not enlarged from a
+// smaller one; the LaTeX document's at the resolution of print.
+TEST(Handout, TheGraphIsDrawnAtTheResolutionItIsShownAt) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath("uitwerking.html");
+  ASSERT_EQ(Varo({"--uitwerking", html, EXAMPLES_DIR "/werkvoorbeeld.tbl"}).exitCode, 0);
+  const HtmlHandout handout = ReadHandout(html);
+  const QImage graph = DecodedPicture(handout.graphSource);
+  ASSERT_FALSE(graph.isNull());
+  EXPECT_EQ(graph.width(), 2 * std::stoi("0" + handout.graphWidth));
+  bool finerThanPairs = false;
+  for (int y = 0; y < graph.height() && !finerThanPairs; ++y) {
+    for (int x = 0; x + 1 < graph.width() && !finerThanPairs; x += 2)
+      finerThanPairs = graph.pixel(x, y) != graph.pixel(x + 1, y);
+  }
+  EXPECT_TRUE(finerThanPairs) << "every pixel doubled";
+
+  ASSERT_EQ(
+      Varo({"--uitwerking", dir.filePath("uitwerking.tex"), EXAMPLES_DIR "/werkvoorbeeld.tbl"})
+          .exitCode,
+      0);
+  const Outcome latex = Pdflatex(dir.path(), "uitwerking.tex");
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  const std::vector<std::string> images =
+      Lines(RunProcess("pdfimages", {"-list", dir.filePath("uitwerking.pdf")}).out);
+  ASSERT_EQ(images.size(), 3u);
+  std::istringstream columns(images[2]);
+  std::vector<std::string> fields;
+  for (std::string field; columns >> field;)
+    fields.push_back(field);
+  ASSERT_GE(fields.size(), 14u) << images[2];
+  EXPECT_GE(std::stoi(fields[12]), 300) << "x-ppi: " << images[2];
+}
+
+// The heading of the graph stands clear of the line above it.
+TEST(Handout, LatexKeepsTheGraphsHeadingClearOfTheLineAboveIt) {
+  QTemporaryDir dir;
+  ASSERT_EQ(Varo({"--uitwerking", dir.filePath("big-m.tex"), EXAMPLES_DIR "/big-m.tbl"}).exitCode,
+            0);
+  const Outcome latex = Pdflatex(dir.path(), "big-m.tex");
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  const QString pdf = dir.filePath("big-m.pdf");
+  bool found = false;
+  for (int page = 1; page <= PageCount(pdf) && !found; ++page) {
+    const std::vector<PdfWord> words = PdfWords(pdf, page);
+    const auto heading = std::find_if(words.begin(), words.end(),
+                                      [](const PdfWord& w) { return w.text == "Grafische"; });
+    if (heading == words.end()) continue;
+    found = true;
+    double above = 0;
+    for (const PdfWord& word : words) {
+      if (word.box.top() < heading->box.top()) above = std::max(above, word.box.bottom());
+    }
+    ASSERT_GT(above, 0) << "the graph shares its page with the ending, as here it does";
+    EXPECT_GE(heading->box.top() - above, 6) << "points between them";
+  }
+  EXPECT_TRUE(found);
+}
+
+// Texts a teacher may paste into a page's parameters reach the cells as they are; pdflatex with
+// a basic installation sets each, or shows in its place what it cannot set.
+TEST(Handout, LatexSetsEveryTextACellCanHold) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* shown;  // the visible stand-in, where there is one
+  } cases[] = {
+      {"Windows-1252 beyond LaTeX's own encoding",
+       "\u201a \u201e \u2039 \u203a \u00ab \u00bb "
+       "\u00d0 \u00de \u00f0 \u00fe",
+       nullptr},
+      {"typographic minus", "\u22122", nullptr},
+      {"Latin letters and signs", "\u00e9 \u00fc \u00df \u0152 \u0142 \u0150 \u20ac \u2122",
+       nullptr},
+      {"an accent joined to its letter", "e\u0301", nullptr},
+      {"TeX's own signs", "\\ { } $ & % # _ ^ ~ < > | ,, '' `` -- !` ?` \"", nullptr},
+      {"CJK", "\u4e2d", "U+4E2D"},
+      {"emoji", "\U0001F600", "U+1F600"},
+      {"an accent alone", "\u0301", "U+0301"},
+      {"a control character", "a\x07z", "U+0007"},
+      {"a letter T1 lacks", "\u0126", "U+0126"},
+  };
+  Tableau model = Opened(EXAMPLES_DIR "/werkvoorbeeld.tbl");
+  // Each text in a cell of its own; the first in the pivot, which is bold.
+  std::vector<CellText*> cells;
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 4; ++c)
+      cells.push_back(&model.strTableau[r][c]);
+  }
+  cells.push_back(&model.strRij_F[1]);
+  cells.push_back(&model.strRij_F[2]);
+  ASSERT_LE(std::size(cases), cells.size());
+  int standIns = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    *cells[i] = cases[i].text;
+    if (cases[i].shown) ++standIns;
+  }
+  QTemporaryDir dir;
+  const Trail trail{{"", 0, 0, model}};
+  ASSERT_EQ(WriteHandout(trail, dir.filePath("teksten.tex").toStdString()), std::nullopt);
+  const Outcome latex = Pdflatex(dir.path(), "teksten.tex");
+  ASSERT_EQ(latex.exitCode, 0) << latex.out;
+  const std::string tex = FileText(dir.filePath("teksten.tex"));
+  EXPECT_EQ(QString::fromStdString(tex).count("\\fbox{U+"), standIns)
+      << "only what LaTeX cannot set is replaced";
+  const Outcome text = RunProcess("pdftotext", {dir.filePath("teksten.pdf"), "-"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.shown) {
+      EXPECT_NE(text.out.find(c.shown), std::string::npos);
+    }
+  }
+  EXPECT_NE(tex.find(" & \u00e9 & "), std::string::npos) << "the accent joined to its letter";
+}
+
+// The graph's file is named after its handout alone, so that handouts of one folder never
+// share one, whatever their names.
+TEST(Handout, LatexHandoutsOfOneFolderEachHaveTheirOwnGraph) {
+  QTemporaryDir dir;
+  const char* names[] = {"a b", "a-b", "a_b", "a_20b"};
+  QStringList graphs;
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const QString tex = QString::fromUtf8(name) + ".tex";
+    ASSERT_EQ(Varo({"--uitwerking", dir.filePath(tex), EXAMPLES_DIR "/werkvoorbeeld.tbl"}).exitCode,
+              0);
+    const QRegularExpressionMatch included =
+        QRegularExpression(R"(\\includegraphics\[[^]]*\]\{([^}]*)\})")
+            .match(QString::fromStdString(FileText(dir.filePath(tex))));
+    ASSERT_TRUE(included.hasMatch());
+    graphs << included.captured(1);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(graphs.back())));
+  }
+  graphs.removeDuplicates();
+  EXPECT_EQ(graphs.size(), static_cast<int>(std::size(names))) << graphs.join(" ").toStdString();
+  for (const char* name : {"a b.tex", "a_b.tex"}) {
+    const Outcome latex = Pdflatex(dir.path(), name);
+    EXPECT_EQ(latex.exitCode, 0) << name << "\n" << latex.out;
+  }
 }
 
 }  // namespace
