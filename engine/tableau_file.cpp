@@ -18,6 +18,7 @@
 #include "engine/count_bounds.h"
 #include "engine/fill_in_mode.h"
 #include "engine/history.h"
+#include "engine/messages.h"
 #include "engine/step_texts.h"
 #include "numbers/general_number_text.h"
 #include "numbers/leading_number.h"
@@ -477,28 +478,13 @@ bool IsPlainNumber(std::string_view text) {
   return pos == text.size();
 }
 
-// A text for a message with every control character named: a NUL would end the message
-// there, a line feed break it.
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) {
-      shown += "<teken " + std::to_string(code) + ">";
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 // The start of a line for a message, cut at a character boundary.
 std::string Excerpt(std::string_view line) {
-  if (line.size() <= kExcerptBytes) return "\"" + Shown(line) + "\"";
+  if (line.size() <= kExcerptBytes) return "\"" + ShownInMessage(line) + "\"";
   std::size_t end = kExcerptBytes;
   while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
     --end;
-  return "\"" + Shown(line.substr(0, end)) + "...\"";
+  return "\"" + ShownInMessage(line.substr(0, end)) + "...\"";
 }
 
 // The line end of the title line, which every line of the file shares: CR LF as written, or
