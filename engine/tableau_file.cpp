@@ -696,6 +696,8 @@ FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
   if (ReadHeader(read, reader)) VisitBlocks(read, reader);
   if (reader.Failed()) return Failed(reader.Failure());
   KeepWindowInside(read);
+  // The file's counts replace any a script held, as its problem replaces the one there was.
+  read.scriptCounts.reset();
   tableau = std::move(read);
   return {};
 }
