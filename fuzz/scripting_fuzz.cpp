@@ -112,6 +112,8 @@ constexpr const char* kValues[] = {
     "window",
     "function () {}",
     "{get value() { throw new Error('binnen'); }}",
+    "{get value() { throw 'a.tbl'; }}",
+    "{set value(v) { throw v; }}",
     "{get value() { Varo1.prmShow = true; return 'a.tbl'; }}",
     "{get value() { Varo1.LeesTableau('oud.tbl'); return 0.5; }}",
     "{valueOf: function () { Varo1.InitTableau(); return 3; }}",
