@@ -6,6 +6,7 @@
 #include "engine/count_bounds.h"
 #include "engine/history.h"
 #include "engine/problem_setup.h"
+#include "engine/script_counts.h"
 #include "engine/tableau_file.h"
 #include "numbers/number_text.h"
 
@@ -23,10 +24,9 @@ void SetUpByScript() {
   SharedHistory().Restart();
 }
 
-// A count is stored alone: the tableau follows it at the next show.
-DispatchError SetCount(std::int16_t& count, std::int16_t value) {
-  if (auto problem = SingleCountProblem(value)) return problem;
-  count = value;
+// A count is held alone: the tableau follows it at the next show.
+DispatchError SetCount(Tableau& t, std::int16_t ProblemCounts::*count, std::int16_t value) {
+  if (auto problem = SetScriptCount(t, count, value)) return problem;
   SetUpByScript();
   return std::nullopt;
 }
@@ -56,7 +56,7 @@ void VaroctrlDispatch::ShowfrmPivotelement() {
 }
 
 DispatchError VaroctrlDispatch::InitTableau() {
-  if (auto problem = CountsProblem(control_.Model())) return problem;
+  if (auto problem = TakeScriptCounts(control_.Model(), CountsProblem)) return problem;
   tablaris::InitTableau(control_.Model());
   SetUpByScript();
   return std::nullopt;
@@ -77,29 +77,31 @@ void VaroctrlDispatch::strSoortGetal(bool& blnBRK, double& dblX, std::string& st
 }
 
 DispatchError VaroctrlDispatch::prmNrBeslisVar(std::int16_t value) {
-  return SetCount(control_.Model().NrBeslisVar, value);
+  return SetCount(control_.Model(), &ProblemCounts::NrBeslisVar, value);
 }
 
 DispatchError VaroctrlDispatch::prmNrKleinerGelijkVglen(std::int16_t value) {
-  return SetCount(control_.Model().NrKleinerGelijkVglen, value);
+  return SetCount(control_.Model(), &ProblemCounts::NrKleinerGelijkVglen, value);
 }
 
 DispatchError VaroctrlDispatch::prmNrGroterGelijkVglen(std::int16_t value) {
-  return SetCount(control_.Model().NrGroterGelijkVglen, value);
+  return SetCount(control_.Model(), &ProblemCounts::NrGroterGelijkVglen, value);
 }
 
 DispatchError VaroctrlDispatch::prmNrGelijkVglen(std::int16_t value) {
-  return SetCount(control_.Model().NrGelijkVglen, value);
+  return SetCount(control_.Model(), &ProblemCounts::NrGelijkVglen, value);
 }
 
 void VaroctrlDispatch::prmBigM(std::int16_t value) {
-  control_.Model().BigM = value;
+  SetScriptBigM(control_.Model(), value);
   SetUpByScript();
 }
 
 DispatchError VaroctrlDispatch::prmShow(bool value) {
   if (!value) return std::nullopt;
-  if (auto problem = CountsProblemOnceDerived(control_.Model())) return problem;
+  if (auto problem = TakeScriptCounts(control_.Model(), CountsProblemOnceDerived)) {
+    return problem;
+  }
   InitialiseControl(control_.Context());
   ShowControl(control_.Context());
   SetUpByScript();

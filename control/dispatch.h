@@ -24,7 +24,8 @@ class VaroctrlDispatch {
   void ShowfrmMelding();
   void ShowfrmFoutmelding();
   void ShowfrmPivotelement();
-  // Refused, with the tableau as it was, when the counts as they stand do not fit it.
+  // Builds the starting tableau of the counts set by script (engine/script_counts.h); refused,
+  // with the tableau as it was, when they do not fit it.
   DispatchError InitTableau();
   DispatchError SchrijfTableau(std::string& strFile);
   // Shows what it read, as the Open command does: the page would otherwise show a stale grid
@@ -32,7 +33,9 @@ class VaroctrlDispatch {
   DispatchError LeesTableau(std::string& strFile);
   void strSoortGetal(bool& blnBRK, double& dblX, std::string& strX);
 
-  // Each count alone must lie in 0..10; a refused value leaves the previous one.
+  // Each count is held for the next prmShow = True or InitTableau, and must lie in 0..10
+  // alone; a refused value leaves the previous one. Until then the tableau keeps its own
+  // counts, and a save writes it with them.
   DispatchError prmNrBeslisVar(std::int16_t value);
   DispatchError prmNrKleinerGelijkVglen(std::int16_t value);
   DispatchError prmNrGroterGelijkVglen(std::int16_t value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/tableau.h"
 
@@ -15,5 +16,9 @@ extern const char kTextBasisoplossingOpvragen[];
 // The text of the message window: strMelding for number 0, else the text of intMeldingNr
 // ("" for a number that is not used).
 std::string MeldingText(const Tableau& tableau);
+
+// A text for a message with every control character named ("<teken 0>"): a NUL would end the
+// message there, a line feed break it.
+std::string ShownInMessage(std::string_view text);
 
 }  // namespace tablaris

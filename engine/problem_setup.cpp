@@ -102,6 +102,7 @@ bool InitTableau(Tableau& t) {
   const int le = t.NrKleinerGelijkVglen;
   const int ge = t.NrGroterGelijkVglen;
 
+  t.scriptCounts.reset();
   t.intTableauNr = 1;
   const std::string mText = GeneralNumberText(t.BigM);
   for (int j = 1; j <= t.NrKolommen(); ++j) {

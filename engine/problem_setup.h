@@ -16,7 +16,7 @@ inline constexpr char kZeroText[] = " 0";
 // The starting tableau of the current counts and BigM, in both copies: slack, surplus and
 // artificial columns with the artificial basis and +M in the F row, every decision
 // coefficient and right-hand side " 0". Refuses (false, nothing written) counts beyond the
-// bounds. Does not redraw.
+// bounds. Does not redraw. Counts a script held are dropped: this problem replaces them.
 bool InitTableau(Tableau& tableau);
 
 // Stores the comma-separated fields of text at target(1..count) exactly as written. A

@@ -1,8 +1,6 @@
 #include "engine/property_bag.h"
 
-#include <array>
 #include <cstdint>
-#include <iterator>
 
 #include "engine/common_steps.h"
 #include "engine/count_bounds.h"
@@ -89,24 +87,6 @@ void Store(Tableau& t, Count count, std::int16_t value) {
   }
 }
 
-// Every count that reading the bag stores, M among them.
-constexpr std::int16_t Tableau::*kStoredCounts[] = {
-    &Tableau::NrBeslisVar, &Tableau::NrKleinerGelijkVglen, &Tableau::NrGroterGelijkVglen,
-    &Tableau::NrGelijkVglen, &Tableau::BigM};
-using Counts = std::array<std::int16_t, std::size(kStoredCounts)>;
-
-Counts SaveCounts(const Tableau& t) {
-  Counts saved{};
-  for (std::size_t i = 0; i < saved.size(); ++i)
-    saved[i] = t.*kStoredCounts[i];
-  return saved;
-}
-
-void RestoreCounts(Tableau& t, const Counts& saved) {
-  for (std::size_t i = 0; i < saved.size(); ++i)
-    t.*kStoredCounts[i] = saved[i];
-}
-
 std::optional<PropertyError> ReadCounts(Tableau& t, const PropertyBag& bag) {
   for (const CountKey& key : kCountKeys) {
     const std::string value = ValueOf(bag, key.key, key.defaultValue);
@@ -134,10 +114,10 @@ PropertyBag DefaultProperties() {
 
 std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const PropertyBag& bag) {
   Tableau& t = context.tableau;
-  const Counts before = SaveCounts(t);
+  const ProblemCounts before = t.Counts();
   std::optional<PropertyError> error = ReadCounts(t, bag);
   if (const auto problem = CountsProblemOnceDerived(t)) {
-    RestoreCounts(t, before);
+    t.SetCounts(before);
     if (error) return error;
     return PropertyError{"", "", "De parameters passen niet samen: " + *problem};
   }

@@ -4,6 +4,18 @@
 
 namespace tablaris {
 
+ProblemCounts Tableau::Counts() const {
+  return {NrBeslisVar, NrKleinerGelijkVglen, NrGroterGelijkVglen, NrGelijkVglen, BigM};
+}
+
+void Tableau::SetCounts(const ProblemCounts& counts) {
+  NrBeslisVar = counts.NrBeslisVar;
+  NrKleinerGelijkVglen = counts.NrKleinerGelijkVglen;
+  NrGroterGelijkVglen = counts.NrGroterGelijkVglen;
+  NrGelijkVglen = counts.NrGelijkVglen;
+  BigM = counts.BigM;
+}
+
 bool Tableau::FitsBounds() const {
   const std::int16_t counts[] = {NrBeslisVar,     NrKleinerGelijkVglen, NrGroterGelijkVglen,
                                  NrGelijkVglen,   NrSlackVar,           NrSurplusVar,

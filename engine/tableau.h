@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/cell_text.h"
@@ -60,6 +61,22 @@ struct DerivedCounts {
 };
 DerivedCounts DerivedCountsOf(int kleinerGelijk, int groterGelijk, int gelijk);
 
+// The counts that set a problem up, M among them: what a page's parameters and a script's
+// count properties give.
+struct ProblemCounts {
+  std::int16_t NrBeslisVar{};
+  std::int16_t NrKleinerGelijkVglen{};
+  std::int16_t NrGroterGelijkVglen{};
+  std::int16_t NrGelijkVglen{};
+  std::int16_t BigM{};
+};
+
+inline bool operator==(const ProblemCounts& a, const ProblemCounts& b) {
+  return a.NrBeslisVar == b.NrBeslisVar && a.NrKleinerGelijkVglen == b.NrKleinerGelijkVglen &&
+         a.NrGroterGelijkVglen == b.NrGroterGelijkVglen && a.NrGelijkVglen == b.NrGelijkVglen &&
+         a.BigM == b.BigM;
+}
+
 // The one simplex tableau of the thread, with its initial copy and the state that travels
 // with it. Every cell has a text (what is shown) and a value (what is computed with); the
 // engine reads only the values. Rows and columns count from 1.
@@ -73,6 +90,10 @@ struct Tableau {
   std::int16_t NrSurplusVar = 0;
   std::int16_t NrKunstmatigeVar = 0;
   std::int16_t BigM = 100;
+
+  // Counts a script has set, held for the set-up that takes them (script_counts.h). The counts
+  // above stay those of the tableau below meanwhile, for everything that reads them.
+  std::optional<ProblemCounts> scriptCounts;
 
   // Current copy.
   ColumnTexts strRij_F{};
@@ -112,6 +133,9 @@ struct Tableau {
   // Constraint rows and variable columns, from the counts.
   int NrVglen() const { return NrKleinerGelijkVglen + NrGroterGelijkVglen + NrGelijkVglen; }
   int NrKolommen() const { return NrBeslisVar + NrSlackVar + NrSurplusVar + NrKunstmatigeVar; }
+
+  ProblemCounts Counts() const;
+  void SetCounts(const ProblemCounts& counts);
 
   // Whether the counts describe a tableau within the array bounds (no negative count).
   bool FitsBounds() const;

@@ -17,6 +17,7 @@
 #include "engine/file_access.h"
 #include "engine/fill_in_mode.h"
 #include "engine/history.h"
+#include "engine/messages.h"
 #include "engine/step_texts.h"
 #include "numbers/general_number_text.h"
 #include "numbers/leading_number.h"
@@ -313,28 +314,13 @@ bool IsPlainNumber(std::string_view text) {
   return pos == text.size();
 }
 
-// A text for a message with every control character named: a NUL would end the message
-// there, a line feed break it.
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) {
-      shown += "<teken " + std::to_string(code) + ">";
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 // The start of a line for a message, cut at a character boundary.
 std::string Excerpt(std::string_view line) {
-  if (line.size() <= kExcerptBytes) return "\"" + Shown(line) + "\"";
+  if (line.size() <= kExcerptBytes) return "\"" + ShownInMessage(line) + "\"";
   std::size_t end = kExcerptBytes;
   while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
     --end;
-  return "\"" + Shown(line.substr(0, end)) + "...\"";
+  return "\"" + ShownInMessage(line.substr(0, end)) + "...\"";
 }
 
 // The line end of the title line, which every line of the file shares: CR LF as written, or
@@ -546,6 +532,8 @@ FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
   if (ReadHeader(read, reader)) VisitBlocks(read, reader);
   if (reader.Failed()) return Failed(reader.Failure());
   KeepWindowInside(read);
+  // The file's counts replace any a script held, as its problem replaces the one there was.
+  read.scriptCounts.reset();
   tableau = std::move(read);
   return {};
 }

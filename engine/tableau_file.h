@@ -32,7 +32,8 @@ constexpr std::size_t kMaxTableauFileBytes = 8 * 1024 * 1024;
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile);
 
 // Reads a tableau file, in Windows-1252 or UTF-8, into the model; on any failure the model
-// is left exactly as it was. Does not redraw or touch the menus.
+// is left exactly as it was; otherwise counts a script held are dropped for the file's. Does not
+// redraw or touch the menus.
 FileResult LeesTableau(Tableau& tableau, const std::string& strFile);
 
 // The Open command after its dialog, without reporting: reads the file and, unless that

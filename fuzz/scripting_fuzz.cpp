@@ -2,8 +2,8 @@
 // them through the script engine, on the offscreen platform, with every modal window closed as
 // varo --screenshot closes it. Every call ends without running into the time limit, a refusal
 // reaches the code as an Error, no modal window stays open and the control is enabled again,
-// each count stays within what one kind may have, and no file is made outside the page's
-// folder.
+// each count a script holds stays within what one kind may have and the model's own fit its
+// tableau, and no file is made outside the page's folder.
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -18,6 +18,7 @@
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
 #include "engine/count_bounds.h"
+#include "engine/script_counts.h"
 #include "engine/tableau.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
@@ -111,6 +112,8 @@ constexpr const char* kValues[] = {
     "window",
     "function () {}",
     "{get value() { throw new Error('binnen'); }}",
+    "{get value() { throw 'a.tbl'; }}",
+    "{set value(v) { throw v; }}",
     "{get value() { Varo1.prmShow = true; return 'a.tbl'; }}",
     "{get value() { Varo1.LeesTableau('oud.tbl'); return 0.5; }}",
     "{valueOf: function () { Varo1.InitTableau(); return 3; }}",
@@ -201,13 +204,15 @@ void Prepare(const fs::path& folder) {
   fs::create_symlink("lus.tbl", folder / "lus.tbl");
 }
 
-// A script sets each count alone, so together they need not fit, but each stays in range.
-bool CountsOfAKindHold(const Tableau& t) {
-  for (int count :
-       {t.NrBeslisVar, t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen}) {
+// A script sets each count alone, so together they need not fit, but each stays in range; they
+// are held beside the model, whose own counts always fit its arrays.
+bool CountsHold(const Tableau& t) {
+  const ProblemCounts held = CountsToSetUp(t);
+  for (int count : {held.NrBeslisVar, held.NrKleinerGelijkVglen, held.NrGroterGelijkVglen,
+                    held.NrGelijkVglen}) {
     if (count < 0 || count > kMaxCountOfAKind) return false;
   }
-  return true;
+  return t.FitsBounds();
 }
 
 bool NoModalWindowOpen() {
@@ -253,7 +258,7 @@ void Run(const FuzzFolder& sandbox, const std::string& code) {
     QApplication::processEvents();
     Check(NoModalWindowOpen(), "a modal window left open");
     Check(control->isEnabled(), "the control left disabled");
-    Check(CountsOfAKindHold(SharedTableau()), "a count beyond what one kind may have");
+    Check(CountsHold(SharedTableau()), "a count beyond what one kind or the tableau may have");
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const std::string& line : err)

@@ -1,11 +1,10 @@
 #include "host/control_bridge.h"
 
-#include <cmath>
-#include <variant>
+#include <QJSEngine>
 
 #include "control/varoctrl.h"
-#include "engine/count_bounds.h"
 #include "host/page_files.h"
+#include "host/script_values.h"
 #include "host/script_watchdog.h"
 
 namespace tablaris {
@@ -14,24 +13,6 @@ namespace {
 
 QString Text(const DispatchError& error) {
   return error ? QString::fromStdString(*error) : QString();
-}
-
-// A script's value as a 16-bit integer, converted as the interface converts a number; or why
-// it is none.
-std::variant<std::int16_t, QString> ToInt16(const QJSValue& value) {
-  const double number = value.toNumber();
-  if (std::isnan(number)) return QStringLiteral("%1 is geen getal.").arg(value.toString());
-  if (const std::optional<std::int16_t> whole = RoundToInt16(number)) return *whole;
-  return QStringLiteral("Overloop: %1 past niet in een geheel getal van 16 bits.")
-      .arg(value.toString());
-}
-
-QJSValue Value(const QJSValue& reference) {
-  return reference.property(QStringLiteral("value"));
-}
-
-void SetValue(QJSValue& reference, const QJSValue& value) {
-  reference.setProperty(QStringLiteral("value"), value);
 }
 
 }  // namespace
@@ -65,93 +46,122 @@ QString ControlBridge::InitTableau() {
   return Text(dispatch_.InitTableau());
 }
 
-QString ControlBridge::SchrijfTableau(QJSValue strFile) {
-  return CallWithPageFile([this](std::string& path) { return dispatch_.SchrijfTableau(path); },
-                          strFile);
+QString ControlBridge::SchrijfTableau(const QJSValue& strFile) {
+  return CallWithPageFile(
+      __func__, [this](std::string& path) { return dispatch_.SchrijfTableau(path); }, strFile);
 }
 
-QString ControlBridge::LeesTableau(QJSValue strFile) {
-  return CallWithPageFile([this](std::string& path) { return dispatch_.LeesTableau(path); },
-                          strFile);
+QString ControlBridge::LeesTableau(const QJSValue& strFile) {
+  return CallWithPageFile(
+      __func__, [this](std::string& path) { return dispatch_.LeesTableau(path); }, strFile);
 }
 
-// The script names the file; what is read or written is that file in the page's folder, and
-// the script gets its own name back.
-QString ControlBridge::CallWithPageFile(const FileCall& call, QJSValue strFile) {
-  const std::string name = Value(strFile).toString().toStdString();
-  const PageFile file = ResolvePageFile(pageFolder_, name);
+// The script names the file; what is read or written is that file in the page's folder. The
+// name is only read.
+QString ControlBridge::CallWithPageFile(const char* member, const FileCall& call,
+                                        const QJSValue& strFile) {
+  const QString argument = MemberName(member, "strFile");
+  const ScriptValue<QJSValue> given = ReferenceValue(qjsEngine(this), argument, strFile);
+  if (!given.value) return given.refusal;
+  const ScriptValue<std::string> name = FileNameValue(argument, *given.value);
+  if (!name.value) return name.refusal;
+  const PageFile file = ResolvePageFile(pageFolder_, *name.value);
   if (!file.refusal.empty()) return QString::fromStdString(file.refusal);
   std::string path = file.path;
-  const DispatchError error = call(path);
-  SetValue(strFile, QString::fromStdString(name));
-  return Text(error);
+  return Text(call(path));
 }
 
+// The number is written back only when it was given as one: a by-reference argument of
+// another kind is a copy, as a call by value is.
 QString ControlBridge::strSoortGetal(QJSValue blnBRK, QJSValue dblX, QJSValue strX) {
-  bool fraction = Value(blnBRK).toBool();
-  double x = Value(dblX).toNumber();
-  if (!std::isfinite(x)) {
-    return QStringLiteral("%1 is geen eindig getal.").arg(Value(dblX).toString());
+  QJSEngine* engine = qjsEngine(this);
+  const QString brkName = MemberName(__func__, "blnBRK");
+  const QString xName = MemberName(__func__, "dblX");
+  const ScriptValue<QJSValue> brkGiven = ReferenceValue(engine, brkName, blnBRK);
+  if (!brkGiven.value) return brkGiven.refusal;
+  const ScriptValue<bool> brk = TruthValue(brkName, *brkGiven.value);
+  if (!brk.value) return brk.refusal;
+  const ScriptValue<QJSValue> xGiven = ReferenceValue(engine, xName, dblX);
+  if (!xGiven.value) return xGiven.refusal;
+  const ScriptValue<double> x = FiniteValue(xName, *xGiven.value);
+  if (!x.value) return x.refusal;
+
+  bool fraction = *brk.value;
+  double number = *x.value;
+  std::string text;
+  dispatch_.strSoortGetal(fraction, number, text);
+  if (xGiven.value->isNumber()) {
+    const QString refusal = WriteReference(engine, xName, dblX, number);
+    if (!refusal.isEmpty()) return refusal;
   }
-  std::string text = Value(strX).toString().toStdString();
-  dispatch_.strSoortGetal(fraction, x, text);
-  SetValue(blnBRK, fraction);
-  SetValue(dblX, x);
-  SetValue(strX, QString::fromStdString(text));
+  return WriteReference(engine, MemberName(__func__, "strX"), strX, QString::fromStdString(text));
+}
+
+// A count refused by its bounds is named as a value of another kind is.
+QString ControlBridge::SetCount(const char* member, CountSetter setter, const QJSValue& value) {
+  const QString name = MemberName(member);
+  const ScriptValue<std::int16_t> count = CountValue(name, value);
+  if (!count.value) return count.refusal;
+  if (const DispatchError problem = (dispatch_.*setter)(*count.value)) {
+    return name + QStringLiteral(": ") + QString::fromStdString(*problem);
+  }
   return {};
 }
 
-QString ControlBridge::SetCount(CountSetter setter, const QJSValue& value) {
-  const auto count = ToInt16(value);
-  if (const auto* refusal = std::get_if<QString>(&count)) return *refusal;
-  return Text((dispatch_.*setter)(std::get<std::int16_t>(count)));
-}
-
 QString ControlBridge::prmNrBeslisVar(const QJSValue& value) {
-  return SetCount(&VaroctrlDispatch::prmNrBeslisVar, value);
+  return SetCount(__func__, &VaroctrlDispatch::prmNrBeslisVar, value);
 }
 
 QString ControlBridge::prmNrKleinerGelijkVglen(const QJSValue& value) {
-  return SetCount(&VaroctrlDispatch::prmNrKleinerGelijkVglen, value);
+  return SetCount(__func__, &VaroctrlDispatch::prmNrKleinerGelijkVglen, value);
 }
 
 QString ControlBridge::prmNrGroterGelijkVglen(const QJSValue& value) {
-  return SetCount(&VaroctrlDispatch::prmNrGroterGelijkVglen, value);
+  return SetCount(__func__, &VaroctrlDispatch::prmNrGroterGelijkVglen, value);
 }
 
 QString ControlBridge::prmNrGelijkVglen(const QJSValue& value) {
-  return SetCount(&VaroctrlDispatch::prmNrGelijkVglen, value);
+  return SetCount(__func__, &VaroctrlDispatch::prmNrGelijkVglen, value);
 }
 
 QString ControlBridge::prmBigM(const QJSValue& value) {
-  const auto m = ToInt16(value);
-  if (const auto* refusal = std::get_if<QString>(&m)) return *refusal;
-  dispatch_.prmBigM(std::get<std::int16_t>(m));
+  const ScriptValue<std::int16_t> m = CountValue(MemberName(__func__), value);
+  if (!m.value) return m.refusal;
+  dispatch_.prmBigM(*m.value);
   return {};
 }
 
 QString ControlBridge::prmShow(const QJSValue& value) {
-  return Text(dispatch_.prmShow(value.toBool()));
+  const ScriptValue<bool> show = TruthValue(MemberName(__func__), value);
+  if (!show.value) return show.refusal;
+  return Text(dispatch_.prmShow(*show.value));
 }
 
-void ControlBridge::prmDLfunctie(const QJSValue& value) {
-  dispatch_.prmDLfunctie(value.toString().toStdString());
+QString ControlBridge::SetText(const char* member, TextSetter setter, const QJSValue& value) {
+  const ScriptValue<std::string> text = ParameterTextValue(MemberName(member), value);
+  if (!text.value) return text.refusal;
+  (dispatch_.*setter)(*text.value);
+  return {};
 }
 
-void ControlBridge::prmKleinerGelijkVglen(const QJSValue& value) {
-  dispatch_.prmKleinerGelijkVglen(value.toString().toStdString());
+QString ControlBridge::prmDLfunctie(const QJSValue& value) {
+  return SetText(__func__, &VaroctrlDispatch::prmDLfunctie, value);
 }
 
-void ControlBridge::prmGroterGelijkVglen(const QJSValue& value) {
-  dispatch_.prmGroterGelijkVglen(value.toString().toStdString());
+QString ControlBridge::prmKleinerGelijkVglen(const QJSValue& value) {
+  return SetText(__func__, &VaroctrlDispatch::prmKleinerGelijkVglen, value);
 }
 
-void ControlBridge::prmGelijkVglen(const QJSValue& value) {
-  dispatch_.prmGelijkVglen(value.toString().toStdString());
+QString ControlBridge::prmGroterGelijkVglen(const QJSValue& value) {
+  return SetText(__func__, &VaroctrlDispatch::prmGroterGelijkVglen, value);
 }
 
-void ControlBridge::prmRL(const QJSValue& value) {
-  dispatch_.prmRL(value.toString().toStdString());
+QString ControlBridge::prmGelijkVglen(const QJSValue& value) {
+  return SetText(__func__, &VaroctrlDispatch::prmGelijkVglen, value);
+}
+
+QString ControlBridge::prmRL(const QJSValue& value) {
+  return SetText(__func__, &VaroctrlDispatch::prmRL, value);
 }
 
 }  // namespace tablaris

@@ -14,9 +14,10 @@ class ScriptWatchdog;
 class Varoctrl;
 
 // The scripting interface of one control as page code meets it. A by-reference argument
-// arrives as an object whose value is read before the call and written back after it; a call
-// that fails answers the Dutch text for the script to throw, and every other call the empty
-// text. The page's script wraps these in the control's members (see PageScripts).
+// arrives as an object whose value is read before the call and, where the member gives a
+// result, written after it; each member takes the values script_values.h names. A call that
+// fails answers the Dutch text for the script to throw, and every other call the empty text.
+// The page's script wraps these in the control's members (see PageScripts).
 class ControlBridge : public QObject {
   Q_OBJECT
 
@@ -29,8 +30,8 @@ class ControlBridge : public QObject {
   Q_INVOKABLE void ShowfrmFoutmelding();
   Q_INVOKABLE void ShowfrmPivotelement();
   Q_INVOKABLE QString InitTableau();
-  Q_INVOKABLE QString SchrijfTableau(QJSValue strFile);
-  Q_INVOKABLE QString LeesTableau(QJSValue strFile);
+  Q_INVOKABLE QString SchrijfTableau(const QJSValue& strFile);
+  Q_INVOKABLE QString LeesTableau(const QJSValue& strFile);
   Q_INVOKABLE QString strSoortGetal(QJSValue blnBRK, QJSValue dblX, QJSValue strX);
 
   // Property setters.
@@ -40,19 +41,21 @@ class ControlBridge : public QObject {
   Q_INVOKABLE QString prmNrGelijkVglen(const QJSValue& value);
   Q_INVOKABLE QString prmBigM(const QJSValue& value);
   Q_INVOKABLE QString prmShow(const QJSValue& value);
-  Q_INVOKABLE void prmDLfunctie(const QJSValue& value);
-  Q_INVOKABLE void prmKleinerGelijkVglen(const QJSValue& value);
-  Q_INVOKABLE void prmGroterGelijkVglen(const QJSValue& value);
-  Q_INVOKABLE void prmGelijkVglen(const QJSValue& value);
-  Q_INVOKABLE void prmRL(const QJSValue& value);
+  Q_INVOKABLE QString prmDLfunctie(const QJSValue& value);
+  Q_INVOKABLE QString prmKleinerGelijkVglen(const QJSValue& value);
+  Q_INVOKABLE QString prmGroterGelijkVglen(const QJSValue& value);
+  Q_INVOKABLE QString prmGelijkVglen(const QJSValue& value);
+  Q_INVOKABLE QString prmRL(const QJSValue& value);
 
  private:
   using ShowWindow = void (VaroctrlDispatch::*)();
   void ShowModal(ShowWindow show);
   using FileCall = std::function<DispatchError(std::string&)>;
-  QString CallWithPageFile(const FileCall& call, QJSValue strFile);
+  QString CallWithPageFile(const char* member, const FileCall& call, const QJSValue& strFile);
   using CountSetter = DispatchError (VaroctrlDispatch::*)(std::int16_t);
-  QString SetCount(CountSetter setter, const QJSValue& value);
+  QString SetCount(const char* member, CountSetter setter, const QJSValue& value);
+  using TextSetter = void (VaroctrlDispatch::*)(const std::string&);
+  QString SetText(const char* member, TextSetter setter, const QJSValue& value);
 
   VaroctrlDispatch dispatch_;
   const std::string pageFolder_;

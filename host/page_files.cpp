@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/messages.h"
+
 namespace tablaris {
 
 namespace {
@@ -13,8 +15,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kExtension = ".tbl";
 
+// The whole name, a NUL or a line feed in it too.
 PageFile Refused(const std::string& why, const std::string& name) {
-  return {"", why + " (" + name + ")"};
+  return {"", why + " (" + ShownInMessage(name) + ")"};
 }
 
 bool HasControlCharacter(const std::string& name) {

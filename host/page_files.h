@@ -8,7 +8,7 @@ namespace tablaris {
 // file name ending in .tbl in the page's own folder.
 struct PageFile {
   std::string path;     // where the file is, when the script may use it
-  std::string refusal;  // why not, in Dutch; empty when it may
+  std::string refusal;  // why not, in Dutch, with the whole name; empty when it may
 };
 
 PageFile ResolvePageFile(const std::string& pageFolder, const std::string& name);

@@ -39,6 +39,7 @@ std::vector<std::string> Differences(const Tableau& a, const Tableau& b, double 
   TABLARIS_FIELD(NrSurplusVar);
   TABLARIS_FIELD(NrKunstmatigeVar);
   TABLARIS_FIELD(BigM);
+  TABLARIS_FIELD(scriptCounts);
   TABLARIS_FIELD(strRij_F);
   TABLARIS_FIELD(dblRij_F);
   TABLARIS_FIELD(strTableau);

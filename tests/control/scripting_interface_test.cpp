@@ -7,6 +7,7 @@
 #include "control/identity.h"
 #include "control/object_safety.h"
 #include "control/persisted_properties.h"
+#include "engine/script_counts.h"
 #include "tests/control/control_fixture.h"
 
 namespace tablaris {
@@ -49,11 +50,11 @@ TEST_F(ScriptingTest, ACountAloneOutsideItsRangeIsRefusedAndTheOldValueStays) {
   using Setter = DispatchError (VaroctrlDispatch::*)(std::int16_t);
   const struct {
     Setter set;
-    std::int16_t Tableau::*count;
-  } setters[] = {{&VaroctrlDispatch::prmNrBeslisVar, &Tableau::NrBeslisVar},
-                 {&VaroctrlDispatch::prmNrKleinerGelijkVglen, &Tableau::NrKleinerGelijkVglen},
-                 {&VaroctrlDispatch::prmNrGroterGelijkVglen, &Tableau::NrGroterGelijkVglen},
-                 {&VaroctrlDispatch::prmNrGelijkVglen, &Tableau::NrGelijkVglen}};
+    std::int16_t ProblemCounts::*count;
+  } setters[] = {{&VaroctrlDispatch::prmNrBeslisVar, &ProblemCounts::NrBeslisVar},
+                 {&VaroctrlDispatch::prmNrKleinerGelijkVglen, &ProblemCounts::NrKleinerGelijkVglen},
+                 {&VaroctrlDispatch::prmNrGroterGelijkVglen, &ProblemCounts::NrGroterGelijkVglen},
+                 {&VaroctrlDispatch::prmNrGelijkVglen, &ProblemCounts::NrGelijkVglen}};
   VaroctrlDispatch dispatch(control());
   for (const auto& s : setters) {
     EXPECT_EQ((dispatch.*s.set)(10), std::nullopt);
@@ -61,7 +62,7 @@ TEST_F(ScriptingTest, ACountAloneOutsideItsRangeIsRefusedAndTheOldValueStays) {
       const DispatchError error = (dispatch.*s.set)(bad);
       ASSERT_TRUE(error.has_value()) << bad;
       EXPECT_NE(error->find(std::to_string(bad)), std::string::npos) << *error;
-      EXPECT_EQ(model().*s.count, 10);
+      EXPECT_EQ(CountsToSetUp(model()).*s.count, 10);
     }
     EXPECT_EQ((dispatch.*s.set)(0), std::nullopt);
   }
@@ -74,7 +75,10 @@ TEST_F(ScriptingTest, CountsThatDoNotFitTogetherAreRefusedAtTheShow) {
   const DispatchError error = script().prmShow(true);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("11 vergelijkingen"), std::string::npos) << *error;
-  EXPECT_EQ(model().NrVglen(), 11) << "the counts stay as set";
+  const ProblemCounts held = CountsToSetUp(model());
+  EXPECT_EQ(held.NrKleinerGelijkVglen + held.NrGroterGelijkVglen + held.NrGelijkVglen, 11)
+      << "the counts stay as set";
+  EXPECT_EQ(model().NrVglen(), 2) << "and the tableau keeps its own";
   EXPECT_EQ(RL(2), " 6") << "the tableau as it was";
   EXPECT_EQ(model().NrSlackVar, 2);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "engine/messages.h"
 #include "host/page_files.h"
 
 namespace tablaris {
@@ -55,7 +56,10 @@ TEST_F(PageFilesTest, EveryOtherNameIsRefusedWithTheNameInTheReason) {
     SCOPED_TRACE(name);
     const PageFile file = Resolve(name);
     EXPECT_EQ(file.path, "");
-    EXPECT_NE(file.refusal.find("(" + name + ")"), std::string::npos) << file.refusal;
+    EXPECT_NE(file.refusal.find("(" + ShownInMessage(name) + ")"), std::string::npos)
+        << file.refusal;
+    EXPECT_EQ(file.refusal.find_first_of(std::string("\0\n", 2)), std::string::npos)
+        << "a NUL would cut the message, a line feed break it";
   }
 }
 

@@ -19,6 +19,7 @@
 #include "control/menus.h"
 #include "control/object_safety.h"
 #include "control/varoctrl.h"
+#include "engine/script_counts.h"
 #include "engine/tableau.h"
 #include "host/control_server.h"
 #include "host/page.h"
@@ -414,7 +415,7 @@ TEST_F(PageTest, ACountFromAScriptIsCheckedWhenItIsSet) {
   EXPECT_NE(out_[4].find("16 bits"), std::string::npos) << out_[4];
   EXPECT_NE(out_[5].find("geen getal"), std::string::npos) << out_[5];
   EXPECT_EQ(out_[6], "ja");
-  EXPECT_EQ(model().NrGelijkVglen, 4) << "the refused values left the one before";
+  EXPECT_EQ(CountsToSetUp(model()).NrGelijkVglen, 4) << "the refused values left the one before";
 }
 
 TEST_F(PageTest, ANumberIsFormattedIntoItsReferencesAndAPlainValueLosesTheResult) {
