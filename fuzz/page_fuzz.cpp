@@ -1,7 +1,7 @@
-// Any byte string as a lesson page: it parses, its text blocks are well-formed simple rich
-// text, and each object's parameters are read into the one model as the container reads
-// them: the model stays within its bounds, and a read either leaves it as it was or sets up
-// a whole starting tableau.
+// Any byte string as a lesson page: it parses or is refused with a reason, its text blocks are
+// well-formed simple rich text, and each object's parameters are read into the one model as the
+// container reads them: the model stays within its bounds, and a read either leaves it as it was or
+// sets up a whole starting tableau.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -120,7 +120,12 @@ void ReadObject(const PageObject& object, Tableau& t, ControlState& control, Sil
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Page page = ParsePage(std::string_view(reinterpret_cast<const char*>(data), size));
+  const PageOrRefusal read = ParsePage(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!read.page) {
+    Check(!read.refusal.empty(), "a page refused without a reason");
+    return 0;
+  }
+  const Page& page = *read.page;
   static const Tableau marked = MarkedTableau();
   Tableau t = marked;
   ControlState control;

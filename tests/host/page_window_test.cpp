@@ -73,15 +73,16 @@ class PageTest : public ::testing::Test {
     path_ = folder_.filePath("les.html").toStdString();
     std::ofstream(path_) << "<!DOCTYPE html><html><head><title>Les</title></head><body>\n"
                          << body << "</body></html>";
-    const std::optional<Page> page = ReadPage(path_);
-    if (!page) throw std::runtime_error("page not written");
+    const PageOrRefusal read = ReadPage(path_);
+    if (!read.page) throw std::runtime_error(read.refusal);
+    const Page& page = *read.page;
     PageHost host;
     host.server = &server_;
     host.safety = safety_;
     host.output = {[this](const std::string& line) { out_.push_back(line); },
                    [this](const std::string& line) { err_.push_back(line); }};
     host.scriptLimit = limit_;
-    window_ = std::make_unique<PageWindow>(*page, path_, std::move(host));
+    window_ = std::make_unique<PageWindow>(page, path_, std::move(host));
     window_->show();
     QApplication::processEvents();
     window_->RunScripts();
