@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,5 +28,8 @@ struct PropertyError {
 // Counts that each fit but together need more rows or columns than the tableau has leave
 // the model as it was.
 std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const PropertyBag& bag);
+
+// Whether the reading knows this name: the five counts and the five texts, exactly as written.
+bool IsPropertyKey(std::string_view name);
 
 }  // namespace tablaris
