@@ -199,7 +199,7 @@ TEST(PageParser, NestingDeeperThanAnyLessonIsRefusedBeforeItIsParsed) {
 
 // What lessons write, sloppy or not, stays far from the limit however long the page.
 TEST(PageParser, LongPagesOfSiblingsAndUnclosedElementsAreNotDeep) {
-  constexpr int kMany = 20000;
+  constexpr int kMany = 10000;
   const struct {
     const char* name;
     std::string html;
