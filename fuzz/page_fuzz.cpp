@@ -2,6 +2,10 @@
 // well-formed simple rich text, and each object's parameters are read into the one model as the
 // container reads them: the model stays within its bounds, and a read either leaves it as it was or
 // sets up a whole starting tableau.
+//
+// Built as page_grown_fuzz (TABLARIS_GROWN_PAGES), the input is a small recipe for a large page,
+// so that deep nesting and long pages far beyond the fuzzer's input length reach the parser.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
