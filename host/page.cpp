@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csetjmp>
 #include <iterator>
 #include <vector>
 
@@ -356,12 +355,6 @@ std::string TooMuchMemory() {
          std::to_string(kMostParserBytes >> 20) + " MB)";
 }
 
-// gumbo's output in that memory, or nothing when the parse went past the memory's budget.
-GumboOutput* ParseWithin(ParserMemory& memory, const GumboOptions& options, std::string_view html) {
-  if (setjmp(memory.overBudget) != 0) return nullptr;
-  return gumbo_parse_with_options(&options, html.data(), html.size());
-}
-
 }  // namespace
 
 PageOrRefusal ParsePage(std::string_view html) {
@@ -369,10 +362,7 @@ PageOrRefusal ParsePage(std::string_view html) {
     return {std::nullopt, TooDeep()};
   }
   ParserMemory memory(kMostParserBytes);
-  GumboOptions options = memory.Options();
-  // The page's faults go unused, and each would keep a copy of the elements open at it.
-  options.max_errors = 0;
-  const GumboOutput* output = ParseWithin(memory, options, html);
+  const GumboOutput* output = memory.Parse(html);
   if (!output) return {std::nullopt, TooMuchMemory()};
   return {PageReader().Read(*output->document), ""};
 }

@@ -279,19 +279,21 @@ ParserMemory::~ParserMemory() {
   }
 }
 
-GumboOptions ParserMemory::Options() {
+const GumboOutput* ParserMemory::Parse(std::string_view html) {
   GumboOptions options = kGumboDefaultOptions;
   options.allocator = &ParserMemory::Allocate;
   options.deallocator = &ParserMemory::Free;
   options.userdata = this;
-  return options;
+  options.max_errors = 0;
+  if (setjmp(overBudget_) != 0) return nullptr;
+  return gumbo_parse_with_options(&options, html.data(), html.size());
 }
 
 void* ParserMemory::Allocate(void* memory, std::size_t size) {
   auto& self = *static_cast<ParserMemory*>(memory);
-  if (size > self.budget_ - self.used_) std::longjmp(self.overBudget, 1);
+  if (size > self.budget_ - self.used_) std::longjmp(self.overBudget_, 1);
   auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
-  if (!block) std::longjmp(self.overBudget, 1);
+  if (!block) std::longjmp(self.overBudget_, 1);
   *block = {nullptr, self.first_, size};
   if (self.first_) self.first_->previous = block;
   self.first_ = block;

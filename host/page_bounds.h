@@ -18,7 +18,7 @@ bool NestsDeeperThan(std::string_view html, int most);
 // The parser's memory for one page: every block it asks for, held in one list so that all of
 // it goes at once without walking the tree (the parser's own clean-up recurses once per level),
 // and within a budget. The parser cannot fail an allocation, so a block beyond the budget
-// leaves the parse by longjmp to overBudget; only the parser's C frames lie in between.
+// leaves the parse by longjmp back into Parse; only the parser's C frames lie in between.
 class ParserMemory {
  public:
   explicit ParserMemory(std::size_t budget) : budget_(budget) {}
@@ -26,10 +26,10 @@ class ParserMemory {
   ParserMemory(const ParserMemory&) = delete;
   ParserMemory& operator=(const ParserMemory&) = delete;
 
-  // The parser's options with this memory as its allocator.
-  GumboOptions Options();
-
-  std::jmp_buf overBudget;
+  // The page parsed in this memory, its faults not kept (each would hold a copy of the
+  // elements open at it); nothing when the parse went past the budget. The tree lives as long
+  // as this memory and the text.
+  const GumboOutput* Parse(std::string_view html);
 
  private:
   struct alignas(std::max_align_t) Block {
@@ -38,6 +38,7 @@ class ParserMemory {
     std::size_t size;
   };
   static void* Allocate(void* memory, std::size_t size);
+  std::jmp_buf overBudget_;
   static void Free(void* memory, void* pointer);
 
   std::size_t budget_;
