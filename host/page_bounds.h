@@ -9,10 +9,11 @@
 namespace tablaris {
 
 // Whether some element of the page would lie deeper than most elements inside each other.
-// A light scan of the tags, without parsing: it never counts fewer levels than the parser
-// keeps open for the elements the page writes, so a page it passes is parsed in a time near
-// its size. Elements the parser adds itself (html, body, a table's rows, copies of open
-// formatting such as <b>) stay within a few times the count.
+// A light scan of the tags, without parsing, that pops an element only where the parser pops it
+// too: it counts no fewer levels than the parser keeps open for the elements the page writes,
+// so a page it passes is parsed in a time near its size. Elements the parser adds itself (html,
+// body, a table's body and row, copies of open formatting such as <b>) stay within a few times
+// the count; the page fuzz targets hold the scan to that against the parser's own tree.
 bool NestsDeeperThan(std::string_view html, int most);
 
 // The parser's memory for one page: every block it asks for, held in one list so that all of
