@@ -236,6 +236,24 @@ window.close();
   EXPECT_TRUE(QImage(png).height() > 296) << "written also after window.close()";
 }
 
+// A browser of today runs no VBScript either; the page says so once, and its JavaScript runs.
+TEST(Varo, APagesVBScriptIsNotRunAndSaidOnce) {
+  QTemporaryDir dir;
+  const QString page = Written(dir, "les.html", R"(<title>Proef</title>
+<script language="VBScript">MsgBox "een"</script>
+<script type="text/vbscript">MsgBox "twee"</script>
+<script language="JavaScript">console.log("drie");</script>)");
+  const Outcome run = Varo({"--screenshot", dir.filePath("les.png"), page});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "drie\n");
+  const std::string note = "varo: " + page.toStdString() +
+                           ": scripts in een andere taal dan JavaScript (zoals VBScript) worden "
+                           "niet uitgevoerd.\n";
+  EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(note), run.err.rfind(note)) << run.err;
+  EXPECT_EQ(run.err.find("SyntaxError"), std::string::npos) << run.err;
+}
+
 // As a tableau file is, at once whatever the file is: a pipe is not waited on.
 TEST(Varo, APageItCannotReadFails) {
   QTemporaryDir dir;
