@@ -18,7 +18,6 @@
 #include "engine/count_bounds.h"
 #include "engine/fill_in_mode.h"
 #include "engine/history.h"
-#include "engine/plain_file.h"
 #include "engine/step_texts.h"
 #include "numbers/general_number_text.h"
 #include "numbers/leading_number.h"
@@ -56,13 +55,63 @@ FileResult Failed(std::string description) {
 
 // ---- Failures of the file system, in the learner's words ----
 
+enum class Access { kRead, kWrite };
+
+// What the system reports, in the learner's words; a missing file reads differently for a read
+// and a write.
+const struct {
+  int error;
+  const char* cause;
+} kSystemCauses[] = {
+    {ENOTDIR, "Pad niet gevonden: "},
+    {EACCES, "Toegang geweigerd: "},
+    {EPERM, "Toegang geweigerd: "},
+    {EISDIR, "Dit is een map, geen bestand: "},
+    {ENOSPC, "De schijf is vol: "},
+    {EDQUOT, "De schijfruimte van deze gebruiker is op: "},
+    {EFBIG, "Het bestand wordt groter dan het systeem toestaat: "},
+    {EROFS, "De schijf is alleen-lezen: "},
+    {ENAMETOOLONG, "De bestandsnaam is te lang: "},
+    {ELOOP, "Het pad loopt via te veel symbolische koppelingen, misschien in een kring: "},
+    {EIO, "De schijf meldt een lees- of schrijffout: "},
+    {EMFILE, "Er zijn te veel bestanden tegelijk geopend: "},
+    {ENFILE, "Er zijn te veel bestanden tegelijk geopend: "},
+    {EBUSY, "Het bestand is in gebruik: "},
+    {ETXTBSY, "Het bestand is in gebruik: "},
+    {EXDEV, "Het bestand ligt op een andere schijf dan zijn map: "},
+    {EINVAL, "De bestandsnaam is ongeldig: "},
+    {ENOMEM, "Er is te weinig geheugen vrij: "},
+    {ENXIO, "Het apparaat is niet beschikbaar: "},
+    {ENODEV, "Het apparaat is niet beschikbaar: "},
+    {ESTALE, "Het bestand is niet meer bereikbaar: "},
+    {EAGAIN, "Het bestand is nu even niet beschikbaar: "},
+};
+
+std::string SystemFailure(int error, const std::string& path, Access access) {
+  if (error == ENOENT) {
+    return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + path;
+  }
+  for (const auto& known : kSystemCauses) {
+    if (known.error == error) return known.cause + path;
+  }
+  const char* what = access == Access::kRead ? "Het bestand kan niet worden gelezen: "
+                                             : "Het bestand kan niet worden geschreven: ";
+  return what + path + " (foutcode " + std::to_string(error) + ")";
+}
+
 // A folder that exists but takes no new file (/proc) answers as if it were missing.
 std::string CreateFailure(int error, const fs::path& folder, const std::string& shown) {
   std::error_code ignored;
   if (error == ENOENT && fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored)) {
     return "In deze map kan geen bestand worden gemaakt: " + shown;
   }
-  return SystemFailure(error, shown, FileAccess::kWrite);
+  return SystemFailure(error, shown, Access::kWrite);
+}
+
+// A name the system would cut short at a NUL, reading or writing another file.
+std::optional<std::string> NameProblem(const std::string& name) {
+  if (name.find('\0') == std::string::npos) return std::nullopt;
+  return "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0).";
 }
 
 // ---- Counts ----
@@ -293,14 +342,25 @@ fs::path FollowLinks(fs::path path, int& error) {
   return path;
 }
 
+// A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
+// none at all.
+std::optional<std::string> NotAPlainFile(const fs::file_status& status, const std::string& shown,
+                                         Access access) {
+  if (fs::is_directory(status)) return SystemFailure(EISDIR, shown, access);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    return "Dit is geen gewoon bestand: " + shown;
+  }
+  return std::nullopt;
+}
+
 // Why an existing target may not be replaced: not a plain file, or one we may not write.
 std::optional<std::string> TargetProblem(const fs::path& target, const fs::file_status& status,
                                          const std::string& shown) {
   if (!fs::exists(status)) return std::nullopt;
-  if (auto problem = NotAPlainFile(status, shown, FileAccess::kWrite)) return problem;
+  if (auto problem = NotAPlainFile(status, shown, Access::kWrite)) return problem;
   errno = 0;
   FilePtr probe(std::fopen(target.string().c_str(), "r+b"));
-  if (!probe) return SystemFailure(errno, shown, FileAccess::kWrite);
+  if (!probe) return SystemFailure(errno, shown, Access::kWrite);
   return std::nullopt;
 }
 
@@ -321,7 +381,7 @@ std::optional<int> WriteAndClose(FilePtr file, const std::string& bytes) {
 std::optional<std::string> ReplaceFile(const std::string& shown, const std::string& bytes) {
   int linkError = 0;
   const fs::path target = FollowLinks(fs::path(shown), linkError);
-  if (linkError != 0) return SystemFailure(linkError, shown, FileAccess::kWrite);
+  if (linkError != 0) return SystemFailure(linkError, shown, Access::kWrite);
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (auto problem = TargetProblem(target, status, shown)) return problem;
@@ -332,19 +392,43 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
   if (!file) return CreateFailure(createError, target.parent_path(), shown);
   if (const auto writeError = WriteAndClose(std::move(file), bytes)) {
     fs::remove(temp, error);
-    return SystemFailure(*writeError, shown, FileAccess::kWrite);
+    return SystemFailure(*writeError, shown, Access::kWrite);
   }
   if (fs::exists(status)) fs::permissions(temp, status.permissions(), error);
   fs::rename(temp, target, error);
   if (error) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return SystemFailure(error.value(), shown, FileAccess::kWrite);
+    return SystemFailure(error.value(), shown, Access::kWrite);
   }
   return std::nullopt;
 }
 
 // ---- Reading ----
+
+// The whole file, at most mostBytes of it; a bigger one is too big for what.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes) {
+  std::error_code ignored;
+  if (auto problem = NotAPlainFile(fs::status(path, ignored), path, Access::kRead)) return problem;
+  errno = 0;
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) return SystemFailure(errno, path, Access::kRead);
+  constexpr std::size_t kChunk = 64 * 1024;
+  while (bytes.size() <= mostBytes) {
+    const std::size_t old = bytes.size();
+    bytes.resize(old + kChunk);
+    const std::size_t got = std::fread(&bytes[old], 1, kChunk, file.get());
+    bytes.resize(old + got);
+    if (got < kChunk) break;
+  }
+  if (std::ferror(file.get())) return SystemFailure(errno, path, Access::kRead);
+  if (bytes.size() > mostBytes) {
+    return "Het bestand is te groot voor " + std::string(what) + " (meer dan " +
+           std::to_string(mostBytes / (1024 * 1024)) + " MB): " + path;
+  }
+  return std::nullopt;
+}
 
 // UTF-8 when the file is valid UTF-8 (its byte order mark dropped), else Windows-1252.
 std::string AsUtf8(std::string_view bytes) {
@@ -587,6 +671,12 @@ void ShowOpenedTableau(EngineContext& context) {
 
 }  // namespace
 
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes) {
+  if (auto problem = NameProblem(path)) return problem;
+  return ReadWholeFile(path, mostBytes, what, bytes);
+}
+
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (strFile.empty()) return Failed("Geen bestandsnaam opgegeven.");
   if (auto problem = NameProblem(strFile)) return Failed(*problem);
@@ -615,7 +705,7 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
 
 FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
   std::string bytes;
-  if (auto failure = ReadWholeFile(strFile, kMaxTableauFileBytes, kEenTableau, bytes)) {
+  if (auto failure = ReadPlainFile(strFile, kMaxTableauFileBytes, kEenTableau, bytes)) {
     return Failed(*failure);
   }
   const std::string text = AsUtf8(bytes);

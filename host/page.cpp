@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/plain_file.h"
+#include "engine/tableau_file.h"
 #include "host/page_bounds.h"
 
 namespace tablaris {
@@ -369,7 +369,7 @@ PageOrRefusal ParsePage(std::string_view html) {
 
 PageOrRefusal ReadPage(const std::string& path) {
   std::string html;
-  if (auto failure = ReadWholeFile(path, kMostPageBytes, kEenLespagina, html)) {
+  if (auto failure = ReadPlainFile(path, kMostPageBytes, kEenLespagina, html)) {
     return {std::nullopt, *failure};
   }
   PageOrRefusal read = ParsePage(html);
