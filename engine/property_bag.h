@@ -22,14 +22,14 @@ struct PropertyError {
   std::string description;
 };
 
+// Whether the reading knows this name: the five counts and the five texts, exactly as written.
+bool IsPropertyKey(std::string_view name);
+
 // Reads the bag as the container's load does: the counts in order (a missing key takes its
 // default), the starting tableau, the five texts, one redraw. A bad count stops the reading
 // at its key: the tableau is then built from the counts read so far and no text is applied.
 // Counts that each fit but together need more rows or columns than the tableau has leave
 // the model as it was.
 std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const PropertyBag& bag);
-
-// Whether the reading knows this name: the five counts and the five texts, exactly as written.
-bool IsPropertyKey(std::string_view name);
 
 }  // namespace tablaris
