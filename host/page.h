@@ -50,7 +50,7 @@ struct Page {
   std::vector<PageScript> scripts;
   // Scripts the page names by src: they are not fetched.
   int externalScripts = 0;
-  // Inline scripts in another language than JavaScript (VBScript): they are not run.
+  // Inline scripts of a type that is not JavaScript (VBScript, say): they are not run.
   int otherLanguageScripts = 0;
 };
 

@@ -50,7 +50,7 @@ constexpr char kReadingStopped[] =
     "Het lezen is hier gestopt: de parameters daarna en de teksten zijn niet gelezen.";
 
 // The reading's own description names the key and value that stopped it; counts that fit
-// alone but not together have no key of their own, and were all read.
+// alone but not together have no key of their own, and leave the model as it was.
 std::string PropertyErrorText(const PropertyError& error) {
   if (error.key.empty()) return error.description;
   return error.description + " " + kReadingStopped;
