@@ -1,5 +1,7 @@
 #include "engine/property_bag.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "engine/common_steps.h"
@@ -130,6 +132,13 @@ std::optional<PropertyError> ReadPropertyBag(EngineContext& context, const Prope
   }
   Redraw(context);
   return error;
+}
+
+bool IsPropertyKey(std::string_view name) {
+  return std::any_of(std::begin(kCountKeys), std::end(kCountKeys),
+                     [&](const CountKey& key) { return name == key.key; }) ||
+         std::any_of(std::begin(kTextKeys), std::end(kTextKeys),
+                     [&](const TextKey& key) { return name == key.key; });
 }
 
 }  // namespace tablaris

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct PropertyError {
   std::string value;
   std::string description;
 };
+
+// Whether the reading knows this name: the five counts and the five texts, exactly as written.
+bool IsPropertyKey(std::string_view name);
 
 // Reads the bag as the container's load does: the counts in order (a missing key takes its
 // default), the starting tableau, the five texts, one redraw. A bad count stops the reading

@@ -42,6 +42,8 @@ constexpr int kDialogZonderAlleenLezen = 4;  // the read-only check box hidden
 
 const char kNietOpgeslagen[] = "Het tableau kan niet worden opgeslagen. ";
 const char kGeenTableau[] = "Het bestand bevat geen bruikbaar tableau. ";
+// What a file too big to read is too big for.
+const char kEenTableau[] = "een tableau";
 
 // Failed excerpts of a file line are cut to this many bytes in a message.
 constexpr std::size_t kExcerptBytes = 30;
@@ -241,15 +243,16 @@ std::string EncodedForFile(const std::string& utf8) {
 
 // ---- Reading ----
 
-// The whole file, at most kMaxTableauFileBytes of it.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& bytes) {
+// The whole file, at most mostBytes of it; a bigger one is too big for what.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes) {
   std::error_code ignored;
   if (auto problem = NotAPlainFile(fs::status(path, ignored), path, Access::kRead)) return problem;
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) return SystemFailure(errno, path, Access::kRead);
   constexpr std::size_t kChunk = 64 * 1024;
-  while (bytes.size() <= kMaxTableauFileBytes) {
+  while (bytes.size() <= mostBytes) {
     const std::size_t old = bytes.size();
     bytes.resize(old + kChunk);
     const std::size_t got = std::fread(&bytes[old], 1, kChunk, file.get());
@@ -257,9 +260,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& b
     if (got < kChunk) break;
   }
   if (std::ferror(file.get())) return SystemFailure(errno, path, Access::kRead);
-  if (bytes.size() > kMaxTableauFileBytes) {
-    return "Het bestand is te groot voor een tableau (meer dan " +
-           std::to_string(kMaxTableauFileBytes / (1024 * 1024)) + " MB): " + path;
+  if (bytes.size() > mostBytes) {
+    return "Het bestand is te groot voor " + std::string(what) + " (meer dan " +
+           std::to_string(mostBytes / (1024 * 1024)) + " MB): " + path;
   }
   return std::nullopt;
 }
@@ -490,6 +493,12 @@ void ShowOpenedTableau(EngineContext& context) {
 
 }  // namespace
 
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes) {
+  if (auto problem = NameProblem(path)) return problem;
+  return ReadWholeFile(path, mostBytes, what, bytes);
+}
+
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (strFile.empty()) return Failed("Geen bestandsnaam opgegeven.");
   if (auto problem = NameProblem(strFile)) return Failed(*problem);
@@ -517,9 +526,10 @@ FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
 }
 
 FileResult LeesTableau(Tableau& tableau, const std::string& strFile) {
-  if (auto problem = NameProblem(strFile)) return Failed(*problem);
   std::string bytes;
-  if (auto failure = ReadWholeFile(strFile, bytes)) return Failed(*failure);
+  if (auto failure = ReadPlainFile(strFile, kMaxTableauFileBytes, kEenTableau, bytes)) {
+    return Failed(*failure);
+  }
   const std::string text = AsUtf8(bytes);
 
   LineReader reader(text);

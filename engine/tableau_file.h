@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/engine_context.h"
 #include "engine/tableau.h"
@@ -22,6 +24,14 @@ struct FileResult {
 // A full tableau file is some 1400 short lines; a bigger file is refused before it is parsed,
 // and a tableau whose file would be bigger is not saved.
 constexpr std::size_t kMaxTableauFileBytes = 8 * 1024 * 1024;
+
+// The front door of a file that is read, as a tableau file has it: the whole of the plain file
+// at path into bytes, at most mostBytes of it. What went wrong otherwise, in the learner's
+// words, naming the file: a bad name, a folder, a pipe or a device (refused before it is
+// opened), a failed read, or a file bigger than mostBytes ("Het bestand is te groot voor " +
+// what + ...), refused before more than that is read.
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes);
 
 // Writes the model as a tableau file: a temporary file beside strFile, renamed over it when
 // complete, so a failed write never damages an existing file. First sets the derived counts

@@ -1,19 +1,25 @@
-// Any byte string as a lesson page: it parses, its text blocks are well-formed simple rich
-// text, and each object's parameters are read into the one model as the container reads
-// them: the model stays within its bounds, and a read either leaves it as it was or sets up
-// a whole starting tableau.
+// Any byte string as a lesson page: it parses or is refused with a reason, its text blocks are
+// well-formed simple rich text, and each object's parameters are read into the one model as the
+// container reads them: the model stays within its bounds, and a read either leaves it as it was or
+// sets up a whole starting tableau.
+//
+// Built as page_grown_fuzz (TABLARIS_GROWN_PAGES), the input is a small recipe for a large page,
+// so that deep nesting and long pages far beyond the fuzzer's input length reach the parser.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/property_bag.h"
 #include "engine/silent_face.h"
 #include "fuzz/fuzz_check.h"
 #include "host/page.h"
+#include "host/page_bounds.h"
 #include "numbers/leading_number.h"
 #include "support/tableau_differences.h"
 
@@ -117,10 +123,81 @@ void ReadObject(const PageObject& object, Tableau& t, ControlState& control, Sil
   if (!Differences(before, t).empty()) CheckStartingTableau(t);
 }
 
+// The deepest element of the parser's tree, found without recursion.
+int TreeDepth(const GumboNode& root) {
+  int deepest = 0;
+  std::vector<std::pair<const GumboNode*, int>> pending{{&root, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    const GumboVector* children = node->type == GUMBO_NODE_ELEMENT    ? &node->v.element.children
+                                  : node->type == GUMBO_NODE_DOCUMENT ? &node->v.document.children
+                                                                      : nullptr;
+    for (unsigned i = 0; children && i < children->length; ++i)
+      pending.emplace_back(static_cast<const GumboNode*>(children->data[i]), depth + 1);
+  }
+  return deepest;
+}
+
+// The scan's promise: the tree of a page it passes is no deeper than the elements the parser
+// adds itself make it, a few times the limit.
+void CheckTreeDepth(std::string_view html) {
+  constexpr int kMostTreeDepth = 4 * kMostPageNesting + 8;
+  ParserMemory memory(kMostParserBytes);
+  const GumboOutput* output = memory.Parse(html);
+  if (!output) return;
+  const int depth = TreeDepth(*output->document);
+  if (depth > kMostTreeDepth) std::fprintf(stderr, "a tree %d deep\n", depth);
+  Check(depth <= kMostTreeDepth, "a page the scan passed nests deeper in the parser's tree");
+}
+
+#ifdef TABLARIS_GROWN_PAGES
+// A grown page reaches past every bound of the parse with far less than a page file may hold,
+// and a smaller page leaves time for more of them.
+constexpr std::size_t kMostGrownBytes = std::size_t{512} << 10;
+
+// The page a recipe makes: two bytes, the count, then a head, a part and a tail apart by NULs:
+// the head, the part as many times as the count says (up to kMostGrownBytes), the tail.
+std::string Grown(std::string_view recipe) {
+  if (recipe.size() < 2) return std::string(recipe);
+  const std::size_t count = static_cast<unsigned char>(recipe[0]) |
+                            static_cast<std::size_t>(static_cast<unsigned char>(recipe[1])) << 8;
+  recipe.remove_prefix(2);
+  const std::size_t headEnd = std::min(recipe.find('\0'), recipe.size());
+  const std::string_view head = recipe.substr(0, headEnd);
+  recipe.remove_prefix(std::min(headEnd + 1, recipe.size()));
+  const std::size_t partEnd = std::min(recipe.find('\0'), recipe.size());
+  const std::string_view part = recipe.substr(0, partEnd);
+  const std::string_view tail = recipe.substr(std::min(partEnd + 1, recipe.size()));
+  std::string page(head);
+  for (std::size_t i = 0; i < count && !part.empty() && page.size() <= kMostGrownBytes; ++i)
+    page += part;
+  return page += tail;
+}
+#endif
+
+// The page this input stands for.
+std::string PageOf(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+#ifdef TABLARIS_GROWN_PAGES
+  return Grown(input);
+#else
+  return std::string(input);
+#endif
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Page page = ParsePage(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string html = PageOf(data, size);
+  const PageOrRefusal read = ParsePage(html);
+  if (read.page) CheckTreeDepth(html);
+  if (!read.page) {
+    Check(!read.refusal.empty(), "a page refused without a reason");
+    return 0;
+  }
+  const Page& page = *read.page;
   static const Tableau marked = MarkedTableau();
   Tableau t = marked;
   ControlState control;

@@ -44,10 +44,12 @@ std::optional<std::string> ContainerWindow::OpenStartFile(const std::string& fil
 }
 
 void ContainerWindow::StartOnScreen(const std::string& file) {
-  const std::optional<std::string> failure = OpenStartFile(file);
-  if (!failure) return;
+  if (const std::optional<std::string> failure = OpenStartFile(file)) ReportOnScreen(*failure);
+}
+
+void ContainerWindow::ReportOnScreen(const std::string& failure) {
   // From the event loop: the error window is modal, and the start must not wait in it.
-  QTimer::singleShot(0, control_, [control = control_, text = *failure] {
+  QTimer::singleShot(0, control_, [control = control_, text = failure] {
     control->Model().strFoutmelding = text;
     control->ShowfrmFoutmelding();
   });

@@ -27,6 +27,10 @@ class ContainerWindow : public QWidget {
   // The same on screen: a failure is shown in frmFoutmelding once the event loop runs.
   void StartOnScreen(const std::string& file);
 
+  // Why the file named on the command line is not shown, in frmFoutmelding once the event
+  // loop runs.
+  void ReportOnScreen(const std::string& failure);
+
  private:
   Varoctrl* control_ = nullptr;
   TrailToolBar* toolBar_ = nullptr;

@@ -112,24 +112,46 @@ int RunTableau(const Invocation& invocation) {
   return QApplication::exec();
 }
 
-int RunPage(const Invocation& invocation) {
-  const std::optional<tablaris::Page> page = tablaris::ReadPage(invocation.file);
-  if (!page) {
-    PrintError("varo: de pagina " + invocation.file + " kan niet worden gelezen.");
+// A page that cannot be shown is reported as a tableau file is: one line on standard error
+// unattended, the error window over the default problem on screen.
+int RefusePage(const Invocation& invocation, const std::string& refusal) {
+  if (Unattended(invocation)) {
+    PrintError("varo: " + refusal);
     return kExitFailure;
   }
-  if (page->externalScripts > 0) {
-    PrintError("varo: " + invocation.file +
-               ": scripts uit andere bestanden (src) worden niet "
-               "geladen.");
+  ContainerWindow window;
+  window.show();
+  window.ReportOnScreen(refusal);
+  return QApplication::exec();
+}
+
+// The page's scripts that varo does not run, said once for each kind.
+void NoteScriptsNotRun(const tablaris::Page& page, const std::string& file) {
+  const struct {
+    int count;
+    const char* why;
+  } kinds[] = {
+      {page.externalScripts, "scripts uit andere bestanden (src) worden niet geladen."},
+      {page.otherLanguageScripts,
+       "scripts in een andere taal dan JavaScript (zoals VBScript) worden niet uitgevoerd."},
+  };
+  for (const auto& kind : kinds) {
+    if (kind.count > 0) PrintError("varo: " + file + ": " + kind.why);
   }
+}
+
+int RunPage(const Invocation& invocation) {
+  tablaris::PageOrRefusal read = tablaris::ReadPage(invocation.file);
+  if (!read.page) return RefusePage(invocation, read.refusal);
+  const tablaris::Page& page = *read.page;
+  NoteScriptsNotRun(page, invocation.file);
   const bool unattended = Unattended(invocation);
   std::unique_ptr<tablaris::UnattendedWindows> closer;
   if (unattended) closer = std::make_unique<tablaris::UnattendedWindows>(PrintError);
   tablaris::ControlServer server(tablaris::ControlServer::DefaultFolder());
   tablaris::PageHost host;
   host.server = &server;
-  tablaris::PageWindow window(*page, invocation.file, std::move(host));
+  tablaris::PageWindow window(page, invocation.file, std::move(host));
   window.show();
   QApplication::processEvents();
   window.RunScripts();

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
-#include <memory>
 #include <vector>
+
+#include "engine/tableau_file.h"
+#include "host/page_bounds.h"
 
 namespace tablaris {
 
@@ -24,9 +25,28 @@ constexpr GumboTag kKeptTags[] = {
 constexpr GumboTag kSilentTags[] = {GUMBO_TAG_STYLE, GUMBO_TAG_TEMPLATE, GUMBO_TAG_NOSCRIPT,
                                     GUMBO_TAG_TITLE};
 
-// The script types a browser runs as classic scripts; no type is one of them.
-constexpr std::string_view kScriptTypes[] = {"", "text/javascript", "application/javascript",
-                                             "text/ecmascript", "application/ecmascript"};
+// The script types a browser runs as classic scripts (the JavaScript MIME types); no type is
+// one of them.
+constexpr std::string_view kScriptTypes[] = {"",
+                                             "application/ecmascript",
+                                             "application/javascript",
+                                             "application/x-ecmascript",
+                                             "application/x-javascript",
+                                             "text/ecmascript",
+                                             "text/javascript",
+                                             "text/javascript1.0",
+                                             "text/javascript1.1",
+                                             "text/javascript1.2",
+                                             "text/javascript1.3",
+                                             "text/javascript1.4",
+                                             "text/javascript1.5",
+                                             "text/jscript",
+                                             "text/livescript",
+                                             "text/x-ecmascript",
+                                             "text/x-javascript"};
+
+// What a page file too big to read is too big for.
+constexpr char kEenLespagina[] = "een lespagina";
 
 // Elements nested deeper than this give only their text: the page is walked recursively, and
 // a hostile page must not run the walk out of stack.
@@ -192,6 +212,31 @@ PageButton ReadButton(const GumboNode& node) {
           static_cast<int>(onclick ? onclick->value_start.line : element.start_pos.line)};
 }
 
+// The type a browser gives the script: its type attribute, or "text/" and its language when
+// it has no type.
+std::string ScriptType(const GumboElement& element) {
+  const char* type = Attribute(element, "type");
+  const std::string language = Trimmed(AttributeText(element, "language"));
+  if (!type && !language.empty()) return Lower("text/" + language);
+  return Lower(Trimmed(type ? type : ""));
+}
+
+bool IsJavaScript(const GumboElement& element) {
+  const std::string type = ScriptType(element);
+  return std::find(std::begin(kScriptTypes), std::end(kScriptTypes), type) !=
+         std::end(kScriptTypes);
+}
+
+// A script with for and event runs at load only for the window's load event; a browser binds
+// any other to its event, and the control raises none.
+bool BoundToAnEvent(const GumboElement& element) {
+  const char* forWhom = Attribute(element, "for");
+  const char* event = Attribute(element, "event");
+  if (!forWhom || !event) return false;
+  const std::string on = Lower(Trimmed(event));
+  return Lower(Trimmed(forWhom)) != "window" || (on != "onload" && on != "onload()");
+}
+
 class PageReader {
  public:
   Page Read(const GumboNode& root) {
@@ -244,11 +289,11 @@ class PageReader {
       ++page_.externalScripts;
       return;
     }
-    const std::string type = Lower(Trimmed(AttributeText(element, "type")));
-    if (std::find(std::begin(kScriptTypes), std::end(kScriptTypes), type) ==
-        std::end(kScriptTypes)) {
+    if (!IsJavaScript(element)) {
+      ++page_.otherLanguageScripts;
       return;
     }
+    if (BoundToAnEvent(element)) return;
     PageScript script{"", static_cast<int>(element.start_pos.line)};
     bool first = true;
     ForEachChild(element, [&](const GumboNode& child) {
@@ -299,24 +344,37 @@ class PageReader {
   std::vector<GumboTag> open_;
 };
 
-}  // namespace
-
-Page ParsePage(std::string_view html) {
-  GumboOptions options = kGumboDefaultOptions;
-  // The page's faults go unused, and each would keep a copy of the elements open at it.
-  options.max_errors = 0;
-  std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
-      gumbo_parse_with_options(&options, html.data(), html.size()),
-      [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
-  return PageReader().Read(*output->document);
+// Why a page is refused, before the file's name.
+std::string TooDeep() {
+  return "De pagina is te diep genest (meer dan " + std::to_string(kMostPageNesting) +
+         " elementen in elkaar)";
 }
 
-std::optional<Page> ReadPage(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string html{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return ParsePage(html);
+std::string TooMuchMemory() {
+  return "De pagina vraagt te veel geheugen om te lezen (meer dan " +
+         std::to_string(kMostParserBytes >> 20) + " MB)";
+}
+
+}  // namespace
+
+PageOrRefusal ParsePage(std::string_view html) {
+  if (NestsDeeperThan(html, kMostPageNesting)) {
+    return {std::nullopt, TooDeep()};
+  }
+  ParserMemory memory(kMostParserBytes);
+  const GumboOutput* output = memory.Parse(html);
+  if (!output) return {std::nullopt, TooMuchMemory()};
+  return {PageReader().Read(*output->document), ""};
+}
+
+PageOrRefusal ReadPage(const std::string& path) {
+  std::string html;
+  if (auto failure = ReadPlainFile(path, kMostPageBytes, kEenLespagina, html)) {
+    return {std::nullopt, *failure};
+  }
+  PageOrRefusal read = ParsePage(html);
+  if (!read.page) read.refusal += ": " + path;
+  return read;
 }
 
 bool IsPageFile(const std::string& path) {

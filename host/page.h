@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,12 +50,29 @@ struct Page {
   std::vector<PageScript> scripts;
   // Scripts the page names by src: they are not fetched.
   int externalScripts = 0;
+  // Inline scripts of a type that is not JavaScript (VBScript, say): they are not run.
+  int otherLanguageScripts = 0;
 };
 
-// Any text is a page: the parser is an HTML5 one and repairs what it must.
-Page ParsePage(std::string_view html);
-// The page in that file; nothing when it cannot be read.
-std::optional<Page> ReadPage(const std::string& path);
+// A page, or why it is not shown.
+struct PageOrRefusal {
+  std::optional<Page> page;
+  std::string refusal;  // in Dutch, for the learner; empty when there is a page
+};
+
+// The largest page file that is read; a lesson page is some kilobytes.
+constexpr std::size_t kMostPageBytes = std::size_t{4} << 20;
+// No lesson page nests its elements this deep; a page that does is refused before it is
+// parsed, since the parser's time per element grows with the depth it is at.
+constexpr int kMostPageNesting = 200;
+
+// Any text is a page, as long as it asks no more of the parser than a lesson page could: its
+// elements at most kMostPageNesting deep, the parser's memory within its budget. The parser
+// is an HTML5 one and repairs what it must.
+PageOrRefusal ParsePage(std::string_view html);
+// The page in that file: a plain file of at most kMostPageBytes, else why it is not read,
+// naming the file as a tableau file's failures do.
+PageOrRefusal ReadPage(const std::string& path);
 
 // Whether varo opens the file as a page (.html, .htm) rather than as a tableau.
 bool IsPageFile(const std::string& path);

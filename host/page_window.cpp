@@ -11,9 +11,11 @@
 #include <algorithm>
 
 #include "control/control_factory.h"
+#include "control/identity.h"
 #include "control/object_safety.h"
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
+#include "engine/property_bag.h"
 #include "host/control_server.h"
 #include "host/safety_query.h"
 #include "host/trail_tool_bar.h"
@@ -44,12 +46,32 @@ constexpr char kNotSafeForScripts[] =
     "Het object is niet veilig voor scripts: de scripts van deze pagina kunnen het niet "
     "gebruiken.";
 
-// The key and value that stopped the reading; counts that fit alone but not together have
-// no key of their own.
+constexpr char kReadingStopped[] =
+    "Het lezen is hier gestopt: de parameters daarna en de teksten zijn niet gelezen.";
+
+// The reading's own description names the key and value that stopped it; counts that fit
+// alone but not together have no key of their own, and leave the model as it was.
 std::string PropertyErrorText(const PropertyError& error) {
   if (error.key.empty()) return error.description;
-  return "Fout in de parameter \"" + error.key + "\" met de waarde \"" + error.value +
-         "\": " + error.description;
+  return error.description + " " + kReadingStopped;
+}
+
+// Names are exact, as the reading matches them.
+std::string UnknownParameterText(const std::string& name) {
+  return "Onbekende parameter \"" + name +
+         "\": het tableau kent hem niet en heeft hem niet gelezen (hoofdletters en kleine "
+         "letters tellen mee).";
+}
+
+// The box of an object that is not shown, as a browser shows an object whose class it does not
+// have; the container says so when the class is not the control's.
+std::string ClassIdText(const std::string& classId) {
+  return "clsid:\n" + classId;
+}
+
+std::string OtherClassText(const std::string& classId) {
+  return "Dit object is niet het besturingselement " + std::string(kControlClassName) + ".\n" +
+         ClassIdText(classId);
 }
 
 IObjectSafety& OwnSafety(ControlFactory& factory) {
@@ -140,19 +162,23 @@ void PageWindow::Add(const PageButton& button) {
 
 void PageWindow::Add(const PageObject& object) {
   buttonRow_ = nullptr;
-  if (!host_.server || !host_.server->Serves(object.classId)) {
-    return AddMissing(object, "");
+  if (!host_.server) return AddMissing(object, ClassIdText(object.classId), "");
+  if (!host_.server->Serves(object.classId)) {
+    // Without the control's plugin no class is known: the page may well name the control.
+    const std::string& problem = host_.server->Problem();
+    if (!problem.empty()) return AddMissing(object, ClassIdText(object.classId), problem);
+    return AddMissing(object, OtherClassText(object.classId), "");
   }
   ControlFactory* factory = host_.server->Factory();
-  if (!factory) return AddMissing(object, host_.server->Problem());
+  if (!factory) return AddMissing(object, ClassIdText(object.classId), host_.server->Problem());
   if (controls_.size() == kMostControls) {
     // Said once, under the first object left out.
     const bool first = !tooManyControls_;
     tooManyControls_ = true;
-    return AddMissing(object, first
-                                  ? "Deze pagina heeft meer dan " + std::to_string(kMostControls) +
-                                        " tableaus; de volgende worden niet getoond."
-                                  : "");
+    return AddMissing(object, ClassIdText(object.classId),
+                      first ? "Deze pagina heeft meer dan " + std::to_string(kMostControls) +
+                                  " tableaus; de volgende worden niet getoond."
+                            : "");
   }
   AddControl(object, *factory);
 }
@@ -168,6 +194,9 @@ void PageWindow::AddControl(const PageObject& object, ControlFactory& factory) {
     if (const auto error = ReadProperties(*control, object.params)) {
       AddNote(PropertyErrorText(*error));
     }
+    for (const auto& [name, value] : object.params) {
+      if (!IsPropertyKey(name)) AddNote(UnknownParameterText(name));
+    }
   } else {
     AddNote(kNotSafeForData);
   }
@@ -178,9 +207,11 @@ void PageWindow::AddControl(const PageObject& object, ControlFactory& factory) {
   }
 }
 
-// As a browser shows an object whose class it does not have.
-void PageWindow::AddMissing(const PageObject& object, const std::string& why) {
-  auto* box = new QLabel(QString::fromStdString("clsid:\n" + object.classId), content_);
+// A grey box of the object's size with that caption, and why it is there when that needs
+// saying.
+void PageWindow::AddMissing(const PageObject& object, const std::string& caption,
+                            const std::string& why) {
+  auto* box = new QLabel(QString::fromStdString(caption), content_);
   box->setObjectName("missingObject");
   box->setAlignment(Qt::AlignCenter);
   // The object's size, but never smaller than its text.

@@ -56,7 +56,7 @@ class PageWindow : public QWidget {
   void Add(const PageObject& object);
   void Add(const PageButton& button);
   void AddControl(const PageObject& object, ControlFactory& factory);
-  void AddMissing(const PageObject& object, const std::string& why);
+  void AddMissing(const PageObject& object, const std::string& caption, const std::string& why);
   void AddNote(const std::string& text);
   void FitToPage();
 

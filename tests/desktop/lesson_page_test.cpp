@@ -46,5 +46,20 @@ TEST_F(LessonPage, TheLearnerSweepsThePagesProblemAndSavesItWithThePagesButton) 
   EXPECT_DOUBLE_EQ(tableau.dblFRL, 12);
 }
 
+// A page that cannot be shown is reported as a tableau file is: the error window over the
+// default problem, which the learner closes with Enter and works on.
+TEST_F(LessonPage, APageNestedDeeperThanAnyLessonIsReportedInTheErrorWindow) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i)
+    deep += "<div>";
+  MainWindow main;
+  main.underAModalWindow = true;
+  StartOnPage(deep, main);
+  Desktop& d = desktop();
+  ASSERT_TRUE(d.WaitForWindow(kMessageTitle)) << d.Describe();
+  EXPECT_TRUE(d.Dismiss(kMessageTitle, "Return")) << d.Describe();
+  EXPECT_EQ(d.Log("varo").find("genest"), std::string::npos) << "said in the window alone";
+}
+
 }  // namespace
 }  // namespace tablaris::desktop

@@ -402,9 +402,15 @@ void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow
   command.insert(command.end(), arguments.begin(), arguments.end());
   varo_ = Spawn(command);
   control_ = {0, 0};
-  const auto main = WaitForWindow(mainWindow.title, kStartMilliseconds);
+  std::optional<WindowId> main;
+  if (mainWindow.underAModalWindow) {
+    WaitUntil([&] { return (main = Find(mainWindow.title)).has_value(); }, kStartMilliseconds);
+  } else {
+    main = WaitForWindow(mainWindow.title, kStartMilliseconds);
+  }
   if (!main) throw std::runtime_error("varo's window did not come:\n" + Log("varo"));
   main_ = *main;
+  if (mainWindow.underAModalWindow) return;
   // Painted and active: the strip turns teal on the first show.
   std::optional<Place> control;
   if (!WaitUntil([&] { return (control = FindControl()).has_value(); }, kStartMilliseconds)) {

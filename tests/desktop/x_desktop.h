@@ -134,6 +134,8 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds = kDeadl
 // strip, and every place of the main window is taken from the control's top left corner.
 struct MainWindow {
   std::string title = kMainTitle;
+  // Under a modal window from the start: shown, but neither it nor its control active.
+  bool underAModalWindow = false;
 };
 
 // One desktop. The constructor starts X and the window manager, Launch starts varo and waits

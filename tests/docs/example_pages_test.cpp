@@ -26,8 +26,10 @@ std::string FileText(const std::string& path) {
 
 // The problem a page's first object sets up with its parameters.
 Tableau ProblemOf(const std::string& html) {
-  const Page page = ParsePage(html);
-  for (const PageBlock& block : page.blocks) {
+  const PageOrRefusal read = ParsePage(html);
+  EXPECT_TRUE(read.page) << read.refusal;
+  if (!read.page) return {};
+  for (const PageBlock& block : read.page->blocks) {
     if (const auto* object = std::get_if<PageObject>(&block)) {
       EngineFixture fixture;
       EXPECT_FALSE(ReadPropertyBag(fixture.context, object->params));

@@ -74,15 +74,16 @@ class PageTest : public ::testing::Test {
     path_ = folder_.filePath("les.html").toStdString();
     std::ofstream(path_) << "<!DOCTYPE html><html><head><title>Les</title></head><body>\n"
                          << body << "</body></html>";
-    const std::optional<Page> page = ReadPage(path_);
-    if (!page) throw std::runtime_error("page not written");
+    const PageOrRefusal read = ReadPage(path_);
+    if (!read.page) throw std::runtime_error(read.refusal);
+    const Page& page = *read.page;
     PageHost host;
     host.server = &server_;
     host.safety = safety_;
     host.output = {[this](const std::string& line) { out_.push_back(line); },
                    [this](const std::string& line) { err_.push_back(line); }};
     host.scriptLimit = limit_;
-    window_ = std::make_unique<PageWindow>(*page, path_, std::move(host));
+    window_ = std::make_unique<PageWindow>(page, path_, std::move(host));
     window_->show();
     QApplication::processEvents();
     window_->RunScripts();
@@ -219,6 +220,11 @@ TEST_F(PageTest, ABadParameterIsNamedInThePageUnderItsControlAndStopsTheReading)
     ASSERT_EQ(notes().size(), 1u);
     EXPECT_NE(notes()[0].find(std::string("\"") + c.key + "\""), std::string::npos) << notes()[0];
     EXPECT_NE(notes()[0].find(std::string("\"") + c.value + "\""), std::string::npos);
+    // Its cause once, and what was left unread.
+    EXPECT_EQ(notes()[0].find(c.key), notes()[0].rfind(c.key)) << notes()[0];
+    EXPECT_NE(notes()[0].find("de parameters daarna en de teksten zijn niet gelezen"),
+              std::string::npos)
+        << notes()[0];
     EXPECT_EQ(F(1), " 0");
     // Right under its control, before the page's text goes on.
     auto* note = window_->findChild<QLabel*>("pageNote");
@@ -228,6 +234,22 @@ TEST_F(PageTest, ABadParameterIsNamedInThePageUnderItsControlAndStopsTheReading)
                              .back()
                              ->y());
   }
+}
+
+// The reading matches names exactly, as the control's own keys are written.
+TEST_F(PageTest, AParameterTheControlDoesNotKnowGetsANoteAndTheRestIsRead) {
+  Open(ControlObject("Varo1", Param("prmnrbeslisvar", "4") + Param("prmNrBeslisVar", "3") +
+                                  Param("prmSTR_RL", " 5") + Param("prmRL", " 6")) +
+       "<p>Verder.</p>");
+  ASSERT_EQ(notes(),
+            (std::vector<std::string>{
+                "Onbekende parameter \"prmnrbeslisvar\": het tableau kent hem niet en heeft hem "
+                "niet gelezen (hoofdletters en kleine letters tellen mee).",
+                "Onbekende parameter \"prmRL\": het tableau kent hem niet en heeft hem niet "
+                "gelezen (hoofdletters en kleine letters tellen mee)."}));
+  EXPECT_EQ(model().NrBeslisVar, 3);
+  EXPECT_EQ(RL(1), " 5");
+  EXPECT_GT(window_->findChild<QLabel*>("pageNote")->y(), control().geometry().bottom());
 }
 
 TEST_F(PageTest, CountsAreRoundedHalfToEvenAndAMissingKeyTakesItsDefault) {
@@ -274,6 +296,8 @@ TEST_F(PageTest, AnObjectOfAnotherClassIsAGreyBoxWithItsClassId) {
   auto* box = window_->findChild<QLabel*>("missingObject");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains("D27CDB6E-AE6D-11CF-96B8-444553540000"));
+  EXPECT_TRUE(box->text().startsWith("Dit object is niet het besturingselement Varoctrl.\n"))
+      << box->text().toStdString();
   EXPECT_EQ(box->palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_EQ(out_, std::vector<std::string>{"undefined"});
 }

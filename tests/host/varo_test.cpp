@@ -1,6 +1,7 @@
 // The container as a learner or a script starts it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "engine/tableau.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
+#include "host/page.h"
 #include "tests/host/varo_process.h"
 #include "tests/support/control_picture.h"
 #include "tests/support/find_child.h"
@@ -234,11 +236,40 @@ window.close();
   EXPECT_TRUE(QImage(png).height() > 296) << "written also after window.close()";
 }
 
+// A browser of today runs no VBScript either; the page says so once, and its JavaScript runs.
+TEST(Varo, APagesVBScriptIsNotRunAndSaidOnce) {
+  QTemporaryDir dir;
+  const QString page = Written(dir, "les.html", R"(<title>Proef</title>
+<script language="VBScript">MsgBox "een"</script>
+<script type="text/vbscript">MsgBox "twee"</script>
+<script language="JavaScript">console.log("drie");</script>)");
+  const Outcome run = Varo({"--screenshot", dir.filePath("les.png"), page});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "drie\n");
+  const std::string note = "varo: " + page.toStdString() +
+                           ": scripts in een andere taal dan JavaScript (zoals VBScript) worden "
+                           "niet uitgevoerd.\n";
+  EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(note), run.err.rfind(note)) << run.err;
+  EXPECT_EQ(run.err.find("SyntaxError"), std::string::npos) << run.err;
+}
+
+// As a tableau file is, at once whatever the file is: a pipe is not waited on.
 TEST(Varo, APageItCannotReadFails) {
   QTemporaryDir dir;
-  const Outcome run = Varo({"--screenshot", dir.filePath("uit.png"), dir.filePath("weg.html")});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("weg.html kan niet worden gelezen"), std::string::npos) << run.err;
+  const QString png = dir.filePath("uit.png");
+  const QString pipe = dir.filePath("pijp.html");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  const QString deep = Written(dir, "diep.html", QByteArray("<div>").repeated(100000));
+  for (const QString& page : {dir.filePath("weg.html"), pipe, deep}) {
+    SCOPED_TRACE(page.toStdString());
+    const PageOrRefusal read = ReadPage(page.toStdString());
+    ASSERT_FALSE(read.page);
+    const Outcome run = Varo({"--screenshot", png, page});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("varo: " + read.refusal + "\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFile::exists(png));
+  }
 }
 
 // The window as varo starts it on screen, in this process on the offscreen platform.
