@@ -315,6 +315,7 @@ Desktop::Desktop() {
 }
 
 Desktop::~Desktop() {
+  ResumeWindowManager();
   EndProcess(varo_);
   EndProcess(openbox_);
   if (display_) XCloseDisplay(display_);
@@ -395,6 +396,16 @@ void Desktop::StartWindowManager() {
       },
       kStartMilliseconds);
   if (!managed) throw std::runtime_error("openbox did not start:\n" + Log("openbox"));
+}
+
+void Desktop::HoldWindowManager() {
+  Sync();
+  if (kill(openbox_, SIGSTOP) == 0) windowManagerHeld_ = true;
+}
+
+void Desktop::ResumeWindowManager() {
+  Sync();
+  if (windowManagerHeld_ && kill(openbox_, SIGCONT) == 0) windowManagerHeld_ = false;
 }
 
 void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow& mainWindow) {

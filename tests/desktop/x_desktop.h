@@ -70,9 +70,10 @@ inline constexpr Place kColumnOk{4402, 1222};
 inline constexpr Place kColumnCancel{3187, 1222};
 inline constexpr Place kColumnSpinUp{1552, 285};
 
-// The new-problem dialogs (" Simplex-tableau initialiseren"): the simplex one's Annuleren, the
-// Big-M one's OK, and the upper arrows of the Big-M one's spins, each a count one higher.
+// The new-problem dialogs (" Simplex-tableau initialiseren"): the simplex one's Annuleren and OK,
+// the Big-M one's OK, and the upper arrows of the Big-M one's spins, each a count one higher.
 inline constexpr Place kSimplexCancel{1927, 1657};
+inline constexpr Place kSimplexOk{3142, 1657};
 inline constexpr Place kBigMOk{3142, 3262};
 inline constexpr Place kBigMCancel{1927, 3262};
 inline constexpr Place kBigMDecisionUp{3907, 465};
@@ -112,6 +113,7 @@ inline constexpr char kBasisTitle[] = " Basis oplossing";
 inline constexpr char kNormerenTitle[] = " Kolom normeren";
 inline constexpr char kVegenTitle[] = " Kolom vegen met een rij";
 inline constexpr char kNewProblemTitle[] = " Simplex-tableau initialiseren";
+inline constexpr char kHandoutTitle[] = "Uitwerking opslaan";
 
 using WindowId = unsigned long;
 
@@ -173,6 +175,12 @@ class Desktop {
   // The titles of the open windows and the focus, for failure messages.
   std::string Describe() const;
 
+  // Holds the window manager still, as a busy desktop does, until ResumeWindowManager: it then
+  // gives no window its activation, and the frame of a window closed meanwhile stays on the
+  // screen.
+  void HoldWindowManager();
+  void ResumeWindowManager();
+
   // ---- Input ----
   void Click(WindowId window, Place place);
   void Click(Place place) { Click(main_, place); }
@@ -233,6 +241,7 @@ class Desktop {
   std::string folder_;
   std::vector<std::string> environment_;
   pid_t xvfb_ = -1, openbox_ = -1, varo_ = -1;
+  bool windowManagerHeld_ = false;
   _XDisplay* display_ = nullptr;
   WindowId main_ = 0;
   Place control_{0, 0};
