@@ -109,6 +109,11 @@ FileResult Varoctrl::OpenTableauFile(const std::string& path) {
   return tablaris::OpenTableauFile(context_, path);
 }
 
+void Varoctrl::ClearGraphPictures() {
+  for (Varoctrl* control : ControlsOfThread())
+    control->Graph().ClearPicture();
+}
+
 void Varoctrl::CreateFooter() {
   footer_ = new QLabel(QString::fromUtf8(kFooterNotice), this);
   footer_->setObjectName("lblFooter");

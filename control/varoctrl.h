@@ -59,6 +59,10 @@ class Varoctrl : public QWidget, public Face {
   // The pause of automatic sweeping; a test that sweeps a great deal shortens it.
   void SetStepPause(std::chrono::milliseconds pause) { stepPause_ = pause; }
 
+  // The graph of every control of the thread on a white picture: the shared tableau is going
+  // to show another problem.
+  static void ClearGraphPictures();
+
   // The windows a host page may show.
   void ShowAboutBox();
 
