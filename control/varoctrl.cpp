@@ -240,6 +240,10 @@ std::optional<std::string> Varoctrl::ChooseFile(const FileDialogRequest& request
   return ChooseFileWithDialog(request, Owner());
 }
 
+void Varoctrl::TableauFileShown(const std::string& path) {
+  emit tableauFileShown(QString::fromStdString(path));
+}
+
 bool Varoctrl::IsMenuChecked(MenuItem item) const {
   return menus_->Item(item).isChecked();
 }

@@ -46,5 +46,14 @@ TEST_F(LessonPage, TheLearnerSweepsThePagesProblemAndSavesItWithThePagesButton) 
   EXPECT_DOUBLE_EQ(tableau.dblFRL, 12);
 }
 
+// A page without a title is named by its file, as a browser names it; the page with one keeps
+// its own (above).
+TEST_F(LessonPage, APageWithoutATitleIsNamedByItsFile) {
+  std::string untitled = kPage;
+  untitled.erase(untitled.find("<title>"), std::string("<title>Les 1</title>").size());
+  StartOnPage(untitled, {TitleNaming("les.html")});
+  EXPECT_TRUE(desktop().Find(TitleNaming("les.html")));
+}
+
 }  // namespace
 }  // namespace tablaris::desktop

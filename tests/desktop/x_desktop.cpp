@@ -278,6 +278,10 @@ void PrintTo(const Image& image, std::ostream* out) {
   *out << image.width << " x " << image.height << " pixels";
 }
 
+std::string TitleNaming(const std::string& file) {
+  return fs::path(file).filename().string() + " \u2013 " + kMainTitle;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
@@ -753,7 +757,11 @@ bool Desktop::Open(const std::string& path) {
 
 void DesktopTest::Start(const std::vector<std::string>& varoArguments) {
   desktop_ = std::make_unique<Desktop>();
-  desktop_->Launch(varoArguments);
+  MainWindow main;
+  for (const std::string& argument : varoArguments) {
+    if (fs::path(argument).extension() == ".tbl") main.title = TitleNaming(argument);
+  }
+  desktop_->Launch(varoArguments, main);
 }
 
 void DesktopTest::StartOnNewProblem(int decisionVariables, int rows) {
@@ -766,7 +774,7 @@ void DesktopTest::StartOnNewProblem(int decisionVariables, int rows) {
   if (!InitTableau(tableau) || SchrijfTableau(tableau, path).status != FileResult::Status::kOk) {
     throw std::runtime_error("cannot write " + path);
   }
-  desktop_->Launch({path});
+  desktop_->Launch({path}, {TitleNaming(path)});
 }
 
 void DesktopTest::StartOnPage(const std::string& html, const MainWindow& main) {

@@ -103,7 +103,7 @@ inline constexpr Rgb kWarningYellow{255, 214, 0};
 // Qt's highlight behind selected text.
 inline constexpr Rgb kSelection{48, 140, 198};
 
-// Window titles.
+// Window titles. The main window's names the file it shows: TitleNaming.
 inline constexpr char kMainTitle[] = "Tablaris";
 inline constexpr char kMessageTitle[] = " Tablaris";  // frmMelding, frmFoutmelding
 inline constexpr char kSaveTitle[] = "Simplex tableau opslaan als...";
@@ -114,6 +114,9 @@ inline constexpr char kNormerenTitle[] = " Kolom normeren";
 inline constexpr char kVegenTitle[] = " Kolom vegen met een rij";
 inline constexpr char kNewProblemTitle[] = " Simplex-tableau initialiseren";
 inline constexpr char kHandoutTitle[] = "Uitwerking opslaan";
+
+// "werk.tbl – Tablaris" for a file of any folder.
+std::string TitleNaming(const std::string& file);
 
 using WindowId = unsigned long;
 
@@ -252,6 +255,7 @@ class Desktop {
 // leaves its screen as a PPM file in the build folder and prints what varo wrote.
 class DesktopTest : public ::testing::Test {
  protected:
+  // A tableau file among the arguments is named in the main window's title.
   void Start(const std::vector<std::string>& varoArguments = {});
   // varo on a new problem of that size in fill-in mode, written by the program's own writer.
   void StartOnNewProblem(int decisionVariables, int rows);
