@@ -6,6 +6,16 @@
 
 namespace tablaris {
 
+namespace {
+
+// A step that set up or read a problem lies between two problems: going back or forth over it,
+// the graph of the one is no ground for the other's.
+bool CrossesProblems(const Step& step) {
+  return step.kind == StepKind::kNewProblem || step.kind == StepKind::kOpenFile;
+}
+
+}  // namespace
+
 bool LeaveTheCell(Varoctrl& via) {
   return via.Focus().LeaveCell();
 }
@@ -13,12 +23,14 @@ bool LeaveTheCell(Varoctrl& via) {
 bool UndoStep(Varoctrl& via) {
   History& history = *via.Context().history;
   if (!history.CanUndo() || !LeaveTheCell(via)) return false;
+  if (CrossesProblems(history.Done().back().step)) Varoctrl::ClearGraphPictures();
   return history.Undo(via.Context());
 }
 
 bool RedoStep(Varoctrl& via) {
   History& history = *via.Context().history;
   if (!history.CanRedo() || !LeaveTheCell(via)) return false;
+  if (CrossesProblems(history.Undone().back().step)) Varoctrl::ClearGraphPictures();
   return history.Redo(via.Context());
 }
 

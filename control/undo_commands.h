@@ -7,7 +7,8 @@ class Varoctrl;
 // Undo and redo of the learner's steps on the thread's shared model, as the learner asks for
 // them through a control: a cell being edited is left first, as before every command, and an
 // entry it refuses stops them. A step goes back into the control that took it, or into via
-// when that control is gone. False when nothing was undone or redone.
+// when that control is gone. Over a step that set up or read a problem, every control's graph
+// starts on a white picture. False when nothing was undone or redone.
 bool UndoStep(Varoctrl& via);
 bool RedoStep(Varoctrl& via);
 

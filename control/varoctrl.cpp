@@ -109,6 +109,11 @@ FileResult Varoctrl::OpenTableauFile(const std::string& path) {
   return tablaris::OpenTableauFile(context_, path);
 }
 
+void Varoctrl::ClearGraphPictures() {
+  for (Varoctrl* control : ControlsOfThread())
+    control->Graph().ClearPicture();
+}
+
 void Varoctrl::CreateFooter() {
   footer_ = new QLabel(QString::fromUtf8(kFooterNotice), this);
   footer_->setObjectName("lblFooter");
@@ -233,6 +238,10 @@ void Varoctrl::ShowAboutBox() {
 std::optional<std::string> Varoctrl::ChooseFile(const FileDialogRequest& request) {
   ModalScope scope(*focus_);
   return ChooseFileWithDialog(request, Owner());
+}
+
+void Varoctrl::TableauFileShown(const std::string& path) {
+  emit tableauFileShown(QString::fromStdString(path));
 }
 
 bool Varoctrl::IsMenuChecked(MenuItem item) const {

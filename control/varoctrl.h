@@ -59,6 +59,10 @@ class Varoctrl : public QWidget, public Face {
   // The pause of automatic sweeping; a test that sweeps a great deal shortens it.
   void SetStepPause(std::chrono::milliseconds pause) { stepPause_ = pause; }
 
+  // The graph of every control of the thread on a white picture: the shared tableau is going
+  // to show another problem.
+  static void ClearGraphPictures();
+
   // The windows a host page may show.
   void ShowAboutBox();
 
@@ -74,6 +78,7 @@ class Varoctrl : public QWidget, public Face {
   void ShowNewProblemDialog(ProblemKind kind) override;
   void ShowColumnDialog(ColumnDialog dialog) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+  void TableauFileShown(const std::string& path) override;
   bool IsMenuChecked(MenuItem item) const override;
   bool IsMenuEnabled(MenuItem item) const override;
   void SetMenuChecked(MenuItem item, bool checked) override;
@@ -92,6 +97,8 @@ class Varoctrl : public QWidget, public Face {
  signals:
   // After every redraw of the grid, the control's own or another's of the thread.
   void tableauRefreshed();
+  // The tableau shown is the one of the file at path, or of no file ("").
+  void tableauFileShown(const QString& path);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -33,6 +33,7 @@ void NewProblem(EngineContext& context, ProblemKind kind) {
   if (made) {
     ShowControl(context);
     EnterFillInMode(context);
+    context.face.TableauFileShown("");
   }
   context.face.FocusTxtFocus();
   if (made) step.Commit(StepKind::kNewProblem, NewProblemStepText(kind));

@@ -50,6 +50,9 @@ class Face {
 
   // The chosen path, or nothing when the learner cancelled.
   virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+  // The tableau shown is now the one of the file at path, opened or saved as, or of no file
+  // (""): a new problem. A window may name it.
+  virtual void TableauFileShown(const std::string& path) { static_cast<void>(path); }
 
   virtual bool IsMenuChecked(MenuItem item) const = 0;
   virtual bool IsMenuEnabled(MenuItem item) const = 0;

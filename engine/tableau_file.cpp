@@ -552,6 +552,7 @@ void mnu_Tableau_Opslaan_Als_Click(EngineContext& context) {
   if (const auto file = context.face.ChooseFile(TableauDialog(FileCommand::kSave))) {
     const FileResult result = SchrijfTableau(context.tableau, *file);
     if (result.status == FileResult::Status::kFailed) ShowFailure(context, result);
+    if (result.status == FileResult::Status::kOk) context.face.TableauFileShown(*file);
   }
   context.face.FocusTxtFocus();
 }
@@ -559,6 +560,7 @@ void mnu_Tableau_Opslaan_Als_Click(EngineContext& context) {
 FileResult OpenTableauFile(EngineContext& context, const std::string& strFile) {
   const FileResult result = LeesTableau(context.tableau, strFile);
   if (result.status != FileResult::Status::kFailed) ShowOpenedTableau(context);
+  if (result.status == FileResult::Status::kOk) context.face.TableauFileShown(strFile);
   return result;
 }
 

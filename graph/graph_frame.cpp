@@ -202,11 +202,7 @@ void GraphFrame::SetChecked(bool checked) {
 
 void GraphFrame::mnu_Grafiek_Click() {
   const Tableau& t = context_.tableau;
-  if (t.intTableauNr == 1) {
-    picture_->SetLine(std::nullopt);
-    imgCross_->hide();
-    picture_->Clear();
-  }
+  if (t.intTableauNr == 1) ClearPicture();
   if (Checked()) {
     SetChecked(false);
     hide();
@@ -223,8 +219,17 @@ void GraphFrame::mnu_Grafiek_Click() {
   if (const auto marker = MarkerOfBasicSolution(t, axes_)) Show(*marker);
 }
 
+// Successive tableaux of one problem paint over each other; another problem's would be drawn
+// over the old region and lines.
 void GraphFrame::HideGraph() {
   hide();
+  ClearPicture();
+}
+
+void GraphFrame::ClearPicture() {
+  picture_->SetLine(std::nullopt);
+  imgCross_->hide();
+  picture_->Clear();
 }
 
 void GraphFrame::DrawProblem() {

@@ -35,7 +35,10 @@ class GraphFrame : public QGroupBox {
 
   // The click handler of "&Grafisch", and the graph's refresh after every operation.
   void mnu_Grafiek_Click();
+  // Hidden for a problem set up or read: its graph is drawn on a white picture.
   void HideGraph();
+  // The picture white, without the level line and the cross.
+  void ClearPicture();
 
   void cmdReset_Click();
   void cmdSluiten_Click();

@@ -1,5 +1,6 @@
 #include "host/container_window.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -11,7 +12,8 @@ namespace tablaris {
 
 namespace {
 
-constexpr char kWindowTitle[] = "Tablaris";
+constexpr char kProgramName[] = "Tablaris";
+constexpr char kTitleSeparator[] = " \u2013 ";
 
 std::optional<std::string> StartFileFailure(const FileResult& result, const std::string& file) {
   switch (result.status) {
@@ -27,8 +29,15 @@ std::optional<std::string> StartFileFailure(const FileResult& result, const std:
 
 }  // namespace
 
+QString WindowTitle(const std::string& file) {
+  const QString program = QString::fromUtf8(kProgramName);
+  if (file.empty()) return program;
+  return QFileInfo(QString::fromStdString(file)).fileName() + QString::fromUtf8(kTitleSeparator) +
+         program;
+}
+
 ContainerWindow::ContainerWindow() {
-  setWindowTitle(kWindowTitle);
+  setWindowTitle(WindowTitle(""));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -36,6 +45,8 @@ ContainerWindow::ContainerWindow() {
   toolBar_ = new TrailToolBar(*this, [this] { return control_; });
   layout->addWidget(toolBar_);
   layout->addWidget(control_);
+  connect(control_, &Varoctrl::tableauFileShown, this,
+          [this](const QString& path) { setWindowTitle(WindowTitle(path.toStdString())); });
 }
 
 std::optional<std::string> ContainerWindow::OpenStartFile(const std::string& file) {

@@ -9,8 +9,13 @@ namespace tablaris {
 class TrailToolBar;
 class Varoctrl;
 
+// The title of a window of varo: the name of the file it shows, then the program's, as desktop
+// programs name their windows ("werk.tbl – Tablaris"); the program's alone for no file.
+QString WindowTitle(const std::string& file);
+
 // varo's window: the tool bar of the learner's trail over one control, at the control's fixed
-// size, on the default problem until a tableau file is opened in it.
+// size, on the default problem until a tableau file is opened in it. Its title names the file
+// last opened or saved as, until a new problem is set up.
 class ContainerWindow : public QWidget {
  public:
   ContainerWindow();

@@ -16,6 +16,7 @@
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
 #include "engine/property_bag.h"
+#include "host/container_window.h"
 #include "host/control_server.h"
 #include "host/safety_query.h"
 #include "host/trail_tool_bar.h"
@@ -24,7 +25,6 @@ namespace tablaris {
 
 namespace {
 
-constexpr char kUntitled[] = "Tablaris";
 // The page is one column as wide as the control, so its text lines up with it.
 constexpr int kColumnWidth = 600;
 constexpr int kMargin = 12;
@@ -94,7 +94,8 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
       host_(std::move(host)),
       scripts_(pagePath, host_.output, host_.scriptLimit) {
   if (!host_.safety) host_.safety = OwnSafety;
-  setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
+  // A page without a title is named by its file, as a browser names it.
+  setWindowTitle(page.title.empty() ? WindowTitle(pagePath) : QString::fromStdString(page.title));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "engine/cell_entry.h"
 #include "engine/common_steps.h"
@@ -171,6 +172,10 @@ bool FocusProtocol::IsScrollBar(const QObject* object) const {
 }
 
 bool FocusProtocol::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pressedWindow_) {
+    if (event->type() == QEvent::MouseButtonPress) ActivateBeforePress();
+    return false;
+  }
   switch (event->type()) {
     case QEvent::ShortcutOverride: {
       // Alt+B, Alt+W, Alt+O and Alt+H are the control's keys, not the buttons' mnemonics.
@@ -338,6 +343,7 @@ bool FocusProtocol::LeaveCell() {
 }
 
 void FocusProtocol::ActivateOnFirstShow() {
+  WatchWindowPresses();
   txtFocus_->setFocus(Qt::OtherFocusReason);
   SetHeaderActive(kTrue);
 }
@@ -371,7 +377,25 @@ QPointer<QWidget> FocusProtocol::LeaveForModal() {
 
 void FocusProtocol::BackFromModal(QWidget* focus) {
   control_.setEnabled(true);
+  WatchWindowPresses();
   if (focus) FocusQuietly(*focus);
+}
+
+void FocusProtocol::WatchWindowPresses() {
+  QWindow* window = control_.window()->windowHandle();
+  if (!window || window == pressedWindow_) return;
+  window->installEventFilter(this);
+  pressedWindow_ = window;
+}
+
+// After a modal window Qt takes the activation from the control's window until the window
+// manager gives it back, which on a busy desktop comes after the learner's next click. A press
+// meanwhile would only note its widget as the window's focus widget: no cell would be left
+// and a menu button would find itself without the focus. The window takes its activation
+// first, as the window manager is about to give it, so the press moves the focus as always.
+void FocusProtocol::ActivateBeforePress() {
+  QWidget* window = control_.window();
+  if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
 }
 
 }  // namespace tablaris

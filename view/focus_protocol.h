@@ -13,6 +13,7 @@
 
 class QKeyEvent;
 class QWidget;
+class QWindow;
 
 namespace tablaris {
 
@@ -97,9 +98,13 @@ class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
   // The focus to one of the control's boxes without running a focus handler; the control is
   // then active.
   void FocusQuietly(QWidget& widget);
+  // The presses in the control's window, seen before any widget takes the focus from them.
+  void WatchWindowPresses();
+  void ActivateBeforePress();
 
   QWidget& control_;
   EngineContext& context_;
+  QPointer<QWindow> pressedWindow_;
   TableauGrid* grid_ = nullptr;
   HeaderStrip* header_ = nullptr;
   FocusBox* txtFocus_ = nullptr;

@@ -240,6 +240,46 @@ TEST_F(MenuTest, SaveAsAsksBeforeReplacingAFile) {
   EXPECT_TRUE(contents().startsWith("Tablaris\r\n"));
 }
 
+// The Open dialog lists only "*.tbl": a name typed without extension is saved with it. An
+// extension the learner typed is kept, as typed.
+TEST_F(MenuTest, SaveAsGivesANameWithoutExtensionTheTableauExtension) {
+  WorkedExample();
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+      {"mijnprobleem", "mijnprobleem.tbl"},
+      {"les.tbl", "les.tbl"},
+      {"werk.txt", "werk.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    closer_.plan = {TypePath(Path(c.typed))};
+    Choose("mnu_Tableau_Opslaan_Als");
+    Tableau saved;
+    EXPECT_EQ(LeesTableau(saved, Path(c.saved)).status, FileResult::Status::kOk);
+    EXPECT_EQ(saved.dblRij_F[1], -3);
+  }
+  EXPECT_FALSE(QFile::exists(folder_.filePath("mijnprobleem")));
+  EXPECT_FALSE(QFile::exists(folder_.filePath("werk.txt.tbl")));
+}
+
+// The question names the file that would be replaced, with the extension added.
+TEST_F(MenuTest, SaveAsAsksBeforeReplacingTheFileWithTheExtensionAdded) {
+  WorkedExample();
+  Tableau older = model();
+  older.dblRij_F[1] = -7;
+  ASSERT_EQ(SchrijfTableau(older, Path("bestaand.tbl")).status, FileResult::Status::kOk);
+  closer_.plan = {TypePath(Path("bestaand")), Answer(QMessageBox::No)};
+  Choose("mnu_Tableau_Opslaan_Als");
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_NE(questions_[0].find("bestaand.tbl"), std::string::npos) << questions_[0];
+  Tableau kept;
+  ASSERT_EQ(LeesTableau(kept, Path("bestaand.tbl")).status, FileResult::Status::kOk);
+  EXPECT_EQ(kept.dblRij_F[1], -7);
+  EXPECT_FALSE(QFile::exists(folder_.filePath("bestaand")));
+}
+
 TEST_F(MenuTest, TheFileDialogIsSetAsTheCommandAsks) {
   FileDialogRequest request;
   request.save = true;

@@ -61,5 +61,14 @@ TEST_F(LessonPage, APageNestedDeeperThanAnyLessonIsReportedInTheErrorWindow) {
   EXPECT_EQ(d.Log("varo").find("genest"), std::string::npos) << "said in the window alone";
 }
 
+// A page without a title is named by its file, as a browser names it; the page with one keeps
+// its own (above).
+TEST_F(LessonPage, APageWithoutATitleIsNamedByItsFile) {
+  std::string untitled = kPage;
+  untitled.erase(untitled.find("<title>"), std::string("<title>Les 1</title>").size());
+  StartOnPage(untitled, {TitleNaming("les.html")});
+  EXPECT_TRUE(desktop().Find(TitleNaming("les.html")));
+}
+
 }  // namespace
 }  // namespace tablaris::desktop

@@ -157,5 +157,27 @@ TEST_F(Menus, OpeningAFileThroughTheDialogShowsItsTableau) {
   EXPECT_EQ(saved->strRL[2].str(), original.strRL[2].str());
 }
 
+// As desktop programs do, the title names the file the window shows: the one opened, the one
+// saved as, none after a new problem.
+TEST_F(Menus, TheWindowsTitleNamesTheFileItShows) {
+  Start();
+  Desktop& d = desktop();
+  const auto titled = [&d](const std::string& title) {
+    return WaitUntil([&] { return d.Find(title) == d.Main(); });
+  };
+  ASSERT_TRUE(d.Open(kWerkvoorbeeld)) << d.Describe();
+  EXPECT_TRUE(titled("werkvoorbeeld.tbl \u2013 Tablaris")) << d.Describe();
+  ASSERT_TRUE(d.SaveAs("werk.tbl")) << d.Describe();
+  EXPECT_TRUE(titled("werk.tbl \u2013 Tablaris")) << d.Describe();
+
+  ASSERT_TRUE(d.PopUp(at::kBestand));
+  d.Key("n");  // &Nieuw
+  d.Key("s");  // De &Standaard Simplex-methode
+  const auto dialog = d.WaitForWindow(kNewProblemTitle);
+  ASSERT_TRUE(dialog) << d.Describe();
+  d.Click(*dialog, at::kSimplexOk);
+  EXPECT_TRUE(titled(kMainTitle)) << d.Describe();
+}
+
 }  // namespace
 }  // namespace tablaris::desktop

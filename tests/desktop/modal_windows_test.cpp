@@ -1,4 +1,4 @@
-// How the control looks while one of its modal windows is open.
+// How the control looks while one of its modal windows is open, and the first click after one.
 #include <algorithm>
 
 #include "tests/desktop/x_desktop.h"
@@ -80,6 +80,11 @@ void PrintTo(const ModalWindow& c, std::ostream* out) {
   *out << c.name;
 }
 
+template <typename Case>
+std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 class ModalWindows : public DesktopTest, public ::testing::WithParamInterface<ModalWindow> {};
 
 // The control's window is inactive behind a modal window: the strip is grey until it closes.
@@ -120,9 +125,67 @@ TEST_P(ModalWindows, TheStripIsGreyAndTheFocusBoxUnseenWhileOneIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ModalWindows, ::testing::ValuesIn(kModalWindows),
-                         [](const ::testing::TestParamInfo<ModalWindow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         NameOf<ModalWindow>);
+
+struct ClosedWindow {
+  const char* name;
+  const char* title;
+  std::function<void(Desktop&)> open;
+  std::function<void(Desktop&, WindowId)> close;
+};
+
+const ClosedWindow kClosedWindows[] = {
+    {"NieuwSimplexByOk", kNewProblemTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBestand);
+       d.Key("n");
+       d.Key("s");
+     },
+     [](Desktop& d, WindowId w) { d.Click(w, at::kSimplexOk); }},
+    {"MeldingByEnter", kMessageTitle,
+     [](Desktop& d) {
+       d.PopUp(at::kBewerken);
+       d.Key("o");  // &Optimaliseren
+     },
+     [](Desktop& d, WindowId) { d.Key("Return"); }},
+};
+
+void PrintTo(const ClosedWindow& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ClickAfterModal : public DesktopTest, public ::testing::WithParamInterface<ClosedWindow> {};
+
+// On a busy desktop the window manager gives the control's window its activation back only
+// after the learner's next click; the click on a menu button still opens its menu, and nothing
+// else.
+TEST_P(ClickAfterModal, TheFirstClickOnAMenuButtonOpensItsMenuBeforeTheWindowIsActiveAgain) {
+  const ClosedWindow& modal = GetParam();
+  Start({EXAMPLES_DIR "/werkvoorbeeld.tbl"});
+  Desktop& d = desktop();
+  constexpr int kRounds = 3;
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    modal.open(d);
+    const auto window = d.WaitForWindow(modal.title);
+    ASSERT_TRUE(window) << d.Describe();
+    d.HoldWindowManager();
+    modal.close(d, *window);
+    ASSERT_TRUE(d.WaitUntilClosed(modal.title)) << d.Describe();
+    // The window has lost its activation with the modal window, and has not got it back.
+    ASSERT_TRUE(WaitUntil([&] { return d.Pixel(at::kStripLeftEnd) == kStripInactive; }))
+        << "the strip is " << d.Pixel(at::kStripLeftEnd);
+    d.Click(at::kOpties);
+    d.ResumeWindowManager();
+    ASSERT_TRUE(WaitUntil([&] { return d.PopUps() > 0; })) << "no menu: " << d.Describe();
+    d.Key("Escape");
+    ASSERT_TRUE(WaitUntil([&] { return d.PopUps() == 0; })) << d.Describe();
+    EXPECT_FALSE(d.Find(kHandoutTitle)) << d.Describe();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClickAfterModal, ::testing::ValuesIn(kClosedWindows),
+                         NameOf<ClosedWindow>);
 
 }  // namespace
 }  // namespace tablaris::desktop

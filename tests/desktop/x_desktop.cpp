@@ -278,6 +278,10 @@ void PrintTo(const Image& image, std::ostream* out) {
   *out << image.width << " x " << image.height << " pixels";
 }
 
+std::string TitleNaming(const std::string& file) {
+  return fs::path(file).filename().string() + " \u2013 " + kMainTitle;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
@@ -315,6 +319,7 @@ Desktop::Desktop() {
 }
 
 Desktop::~Desktop() {
+  ResumeWindowManager();
   EndProcess(varo_);
   EndProcess(openbox_);
   if (display_) XCloseDisplay(display_);
@@ -395,6 +400,16 @@ void Desktop::StartWindowManager() {
       },
       kStartMilliseconds);
   if (!managed) throw std::runtime_error("openbox did not start:\n" + Log("openbox"));
+}
+
+void Desktop::HoldWindowManager() {
+  Sync();
+  if (kill(openbox_, SIGSTOP) == 0) windowManagerHeld_ = true;
+}
+
+void Desktop::ResumeWindowManager() {
+  Sync();
+  if (windowManagerHeld_ && kill(openbox_, SIGCONT) == 0) windowManagerHeld_ = false;
 }
 
 void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow& mainWindow) {
@@ -754,7 +769,11 @@ bool Desktop::Open(const std::string& path) {
 
 void DesktopTest::Start(const std::vector<std::string>& varoArguments, const MainWindow& main) {
   desktop_ = std::make_unique<Desktop>();
-  desktop_->Launch(varoArguments, main);
+  MainWindow titled = main;
+  for (const std::string& argument : varoArguments) {
+    if (fs::path(argument).extension() == ".tbl") titled.title = TitleNaming(argument);
+  }
+  desktop_->Launch(varoArguments, titled);
 }
 
 void DesktopTest::StartOnNewProblem(int decisionVariables, int rows) {
@@ -767,7 +786,7 @@ void DesktopTest::StartOnNewProblem(int decisionVariables, int rows) {
   if (!InitTableau(tableau) || SchrijfTableau(tableau, path).status != FileResult::Status::kOk) {
     throw std::runtime_error("cannot write " + path);
   }
-  desktop_->Launch({path});
+  desktop_->Launch({path}, {TitleNaming(path)});
 }
 
 void DesktopTest::StartOnPage(const std::string& html, const MainWindow& main) {

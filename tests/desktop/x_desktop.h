@@ -70,9 +70,10 @@ inline constexpr Place kColumnOk{4402, 1222};
 inline constexpr Place kColumnCancel{3187, 1222};
 inline constexpr Place kColumnSpinUp{1552, 285};
 
-// The new-problem dialogs (" Simplex-tableau initialiseren"): the simplex one's Annuleren, the
-// Big-M one's OK, and the upper arrows of the Big-M one's spins, each a count one higher.
+// The new-problem dialogs (" Simplex-tableau initialiseren"): the simplex one's Annuleren and OK,
+// the Big-M one's OK, and the upper arrows of the Big-M one's spins, each a count one higher.
 inline constexpr Place kSimplexCancel{1927, 1657};
+inline constexpr Place kSimplexOk{3142, 1657};
 inline constexpr Place kBigMOk{3142, 3262};
 inline constexpr Place kBigMCancel{1927, 3262};
 inline constexpr Place kBigMDecisionUp{3907, 465};
@@ -102,7 +103,7 @@ inline constexpr Rgb kWarningYellow{255, 214, 0};
 // Qt's highlight behind selected text.
 inline constexpr Rgb kSelection{48, 140, 198};
 
-// Window titles.
+// Window titles. The main window's names the file it shows: TitleNaming.
 inline constexpr char kMainTitle[] = "Tablaris";
 inline constexpr char kMessageTitle[] = " Tablaris";  // frmMelding, frmFoutmelding
 inline constexpr char kSaveTitle[] = "Simplex tableau opslaan als...";
@@ -112,6 +113,10 @@ inline constexpr char kBasisTitle[] = " Basis oplossing";
 inline constexpr char kNormerenTitle[] = " Kolom normeren";
 inline constexpr char kVegenTitle[] = " Kolom vegen met een rij";
 inline constexpr char kNewProblemTitle[] = " Simplex-tableau initialiseren";
+inline constexpr char kHandoutTitle[] = "Uitwerking opslaan";
+
+// "werk.tbl – Tablaris" for a file of any folder.
+std::string TitleNaming(const std::string& file);
 
 using WindowId = unsigned long;
 
@@ -174,6 +179,12 @@ class Desktop {
   bool ShowsWarning(WindowId message) const;
   // The titles of the open windows and the focus, for failure messages.
   std::string Describe() const;
+
+  // Holds the window manager still, as a busy desktop does, until ResumeWindowManager: it then
+  // gives no window its activation, and the frame of a window closed meanwhile stays on the
+  // screen.
+  void HoldWindowManager();
+  void ResumeWindowManager();
 
   // ---- Input ----
   void Click(WindowId window, Place place);
@@ -238,6 +249,7 @@ class Desktop {
   std::string folder_;
   std::vector<std::string> environment_;
   pid_t xvfb_ = -1, openbox_ = -1, varo_ = -1;
+  bool windowManagerHeld_ = false;
   _XDisplay* display_ = nullptr;
   WindowId main_ = 0;
   Place control_{0, 0};
@@ -248,6 +260,7 @@ class Desktop {
 // leaves its screen as a PPM file in the build folder and prints what varo wrote.
 class DesktopTest : public ::testing::Test {
  protected:
+  // A tableau file among the arguments is named in the main window's title.
   void Start(const std::vector<std::string>& varoArguments = {}, const MainWindow& main = {});
   // varo on a new problem of that size in fill-in mode, written by the program's own writer.
   void StartOnNewProblem(int decisionVariables, int rows);

@@ -4,9 +4,12 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <ostream>
 
+#include "control/undo_commands.h"
 #include "engine/commands.h"
+#include "engine/tableau_file.h"
 #include "graph/graph_frame.h"
 #include "graph/plot_picture.h"
 #include "tests/control/control_fixture.h"
@@ -300,6 +303,111 @@ TEST_F(GraphTest, TheGraphFollowsASweepAndACellEdit) {
   Type(rl(1), "8");
   Key(Qt::Key_Return);
   EXPECT_DOUBLE_EQ(graph().Axes().dblMaxX1, 9);
+}
+
+// ---- Another problem on the picture ----
+
+// The worked example's graph has been shown; then the learner comes to another problem, of
+// another axis, whose tableau number is not 1. Its graph must look as Reset draws it, on a
+// white picture, and not over the worked example's region and lines.
+void ExpectSamePicture(const QImage& shown, const QImage& onWhite) {
+  EXPECT_TRUE(shown == onWhite) << Count(shown, kGreen) - Count(onWhite, kGreen)
+                                << " green pixels more, "
+                                << Count(shown, kYellow) - Count(onWhite, kYellow) << " yellow";
+}
+
+class AnotherProblemTest : public GraphTest {
+ protected:
+  // max x1 + x2, x1 + 2x2 <= 8, 3x1 + x2 <= 9: an axis of 10 where the worked example has 7.
+  void OtherProblemTexts() {
+    ApplyText(ParameterText::kDLfunctie, " -1, -1");
+    ApplyText(ParameterText::kKleinerGelijkVglen, " 1, 2, 3, 1");
+    ApplyText(ParameterText::kRL, " 8, 9");
+  }
+  // The other problem at tableau number 3, as a file.
+  std::string OtherProblemFile() {
+    const Tableau before = model();
+    NewProblem(2, 2);
+    OtherProblemTexts();
+    Tableau other = model();
+    other.intTableauNr = 3;
+    const std::string path = folder_.filePath("ander.tbl").toStdString();
+    EXPECT_EQ(SchrijfTableau(other, path).status, FileResult::Status::kOk);
+    model() = before;
+    return path;
+  }
+  void Open(const std::string& path) {
+    closer_.plan.push_back(TypePath(path));
+    Choose("mnu_Openen");
+  }
+  // What Reset draws for the problem shown: its first tableau, on a white picture.
+  QImage DrawnByReset() {
+    Choose("mnu_Reset");
+    return picture().Drawing();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(AnotherProblemTest, AFileOfALaterTableauIsDrawnOnAWhitePicture) {
+  const std::string file = OtherProblemFile();
+  WorkedExample();
+  ShowGraph();
+  Open(file);
+  ShowGraph();
+  ASSERT_EQ(model().intTableauNr, 3);
+  const QImage shown = picture().Drawing();
+  ExpectSamePicture(shown, DrawnByReset());
+}
+
+TEST_F(AnotherProblemTest, ANewProblemSweptBeforeItsGraphIsShownIsDrawnOnAWhitePicture) {
+  WorkedExample();
+  ShowGraph();
+  closer_.plan.push_back([](QDialog& dialog) {
+    QTest::mouseClick(&Find<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+  });
+  Choose("mnu_Nieuw_Simplex");
+  ASSERT_EQ(closer_.windows, std::vector<std::string>{"frmNieuw_Simplex"});
+  OtherProblemTexts();
+  SweepColumnOne();
+  ShowGraph();
+  ASSERT_EQ(model().intTableauNr, 2);
+  const QImage shown = picture().Drawing();
+  ExpectSamePicture(shown, DrawnByReset());
+}
+
+// Undo and redo over the opening go from one problem to the other, each drawn on a white
+// picture.
+TEST_F(AnotherProblemTest, UndoAndRedoOverAnOpenedFileDrawOnAWhitePicture) {
+  const std::string file = OtherProblemFile();
+  Open(file);
+  ShowGraph();
+  const QImage other = picture().Drawing();  // on the new control's white picture
+  WorkedExample();
+  ShowGraph();
+  const QImage workedExample = picture().Drawing();  // the first tableau's
+  Choose("mnu_optimaliseren");
+  Open(file);
+  ShowGraph();
+  ASSERT_TRUE(UndoStep(control()));
+  ASSERT_EQ(model().intTableauNr, 2);
+  ASSERT_TRUE(graph().isVisible());
+  ExpectSamePicture(picture().Drawing(), workedExample);
+  ASSERT_TRUE(RedoStep(control()));
+  ASSERT_EQ(model().intTableauNr, 3);
+  ExpectSamePicture(picture().Drawing(), other);
+}
+
+TEST_F(GraphTest, UndoingASweepPaintsOverThePictureOfItsProblem) {
+  WorkedExample();
+  Choose("mnu_optimaliseren");
+  SweepColumnOne();
+  ShowGraph();
+  const QPoint corner{0, 0};
+  picture().Drawing().setPixelColor(corner, Qt::red);
+  ASSERT_TRUE(UndoStep(control()));
+  ASSERT_EQ(model().intTableauNr, 2);
+  EXPECT_EQ(ColourAt(picture().Drawing(), corner), kRed);
 }
 
 TEST_F(GraphTest, OpeningAFileHidesTheGraph) {
