@@ -107,7 +107,11 @@ int RunPage(const Invocation& invocation) {
   tablaris::ControlServer server(tablaris::ControlServer::DefaultFolder());
   tablaris::PageHost host;
   host.server = &server;
+  host.unattended = unattended;
   tablaris::PageWindow window(*page, invocation.file, std::move(host));
+  // Also when code of the page still waits in a modal window of its own.
+  QObject::connect(&window, &tablaris::PageWindow::closed, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   window.show();
   QApplication::processEvents();
   window.RunScripts();

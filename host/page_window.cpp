@@ -1,5 +1,8 @@
 #include "host/page_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,7 +73,10 @@ int TallestWindowOn(const QScreen* screen) {
 PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost host)
     : pageScripts_(page.scripts),
       host_(std::move(host)),
-      scripts_(pagePath, host_.output, host_.scriptLimit) {
+      scripts_(pagePath, host_.output, host_.scriptLimit, host_.scriptBudget) {
+  scripts_.SetNotes([this](const std::string& text) { AddScriptNote(text); });
+  scripts_.SetWindow(this);
+  scripts_.SetUnattended(host_.unattended);
   if (!host_.safety) host_.safety = OwnSafety;
   setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
   auto* outer = new QVBoxLayout(this);
@@ -204,6 +210,34 @@ void PageWindow::AddNote(const std::string& text) {
   palette.setColor(QPalette::WindowText, kNoteRed);
   note->setPalette(palette);
   layout_->addWidget(note);
+}
+
+// Under the first control, in the order they came; at the top of a page without one.
+void PageWindow::AddScriptNote(const std::string& text) {
+  auto* note = new QLabel(QString::fromStdString(text), content_);
+  note->setObjectName("scriptNote");
+  note->setWordWrap(true);
+  note->setFixedWidth(kColumnWidth);
+  note->setTextFormat(Qt::PlainText);
+  QPalette palette = note->palette();
+  palette.setColor(QPalette::WindowText, kNoteRed);
+  note->setPalette(palette);
+  const int first = controls_.empty() ? -1 : layout_->indexOf(controls_.front());
+  layout_->insertWidget(first + 1 + scriptNotes_++, note);
+  FitToPage();
+}
+
+// The code that runs waits in a modal window of its own, or will stop at once; it then unwinds
+// with no window to open and no call to make, and the program ends with the page.
+void PageWindow::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  scripts_.End();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+  }
+  QWidget::closeEvent(event);
+  emit closed();
 }
 
 void PageWindow::RunScripts() {

@@ -234,6 +234,16 @@ window.close();
   EXPECT_TRUE(QImage(png).height() > 296) << "written also after window.close()";
 }
 
+// Standard output takes the page's text whole.
+TEST(Varo, AConsoleLineKeepsItsNul) {
+  QTemporaryDir dir;
+  const QString page =
+      Written(dir, "les.html", R"(<script>console.log("voor\u0000na", 1);</script>)");
+  const Outcome run = Varo({"--screenshot", dir.filePath("les.png"), page});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, std::string("voor\0na 1\n", 10));
+}
+
 TEST(Varo, APageItCannotReadFails) {
   QTemporaryDir dir;
   const Outcome run = Varo({"--screenshot", dir.filePath("uit.png"), dir.filePath("weg.html")});
