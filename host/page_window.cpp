@@ -224,7 +224,8 @@ void PageWindow::AddScriptNote(const std::string& text) {
   note->setPalette(palette);
   const int first = controls_.empty() ? -1 : layout_->indexOf(controls_.front());
   layout_->insertWidget(first + 1 + scriptNotes_++, note);
-  FitToPage();
+  // Once the code has run: a window just shown may not yet have the size it was given.
+  QMetaObject::invokeMethod(this, &PageWindow::FitToPage, Qt::QueuedConnection);
 }
 
 // The code that runs waits in a modal window of its own, or will stop at once; it then unwinds

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/blocked_close.h"
 #include "host/page.h"
 #include "host/page_scripts.h"
 
@@ -82,6 +83,7 @@ class PageWindow : public QWidget {
   QHBoxLayout* buttonRow_ = nullptr;  // the row the next button joins, when the last block was one
   int scriptNotes_ = 0;               // the notes of the code so far
   std::vector<Varoctrl*> controls_;
+  BlockedClose blockedClose_{*this};
   bool closing_ = false;
   bool tooManyControls_ = false;
 };

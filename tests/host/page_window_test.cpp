@@ -730,6 +730,8 @@ TEST_F(PageTest, TheCodesFailuresAreSaidInThePageUnderTheControl) {
   ASSERT_NE(text, labels.end());
   EXPECT_GT(first->y(), control().geometry().bottom());
   EXPECT_LT(first->y(), (*text)->y());
+  EXPECT_EQ(window_->size(), window_->Content().size() + QSize(0, window_->ToolBar().height()))
+      << "the page grows with its notes";
 }
 
 TEST_F(PageTest, AlertShowsAModalMessageWithThePagesTitle) {
