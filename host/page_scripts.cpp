@@ -188,6 +188,7 @@ void PageScripts::Start() {
   engine_ = std::make_unique<QJSEngine>();
   watchdog_ = std::make_unique<ScriptWatchdog>(*engine_);
   watchdog_->CountModalTime(unattended_);
+  watchdog_->LimitMemory(memoryLimit_);
   QJSValue global = engine_->globalObject();
   global.setProperty(QStringLiteral("window"), global);
   engine_->evaluate(kPagePrelude, kOwnCode)
@@ -216,14 +217,14 @@ void PageScripts::RunScript(const std::string& code, int line) {
   const bool byBudget = left <= limit_;
   const Ran ran = Run(QString::fromStdString(code), line, byBudget ? left : limit_);
   spent_ += ran.used;
-  if (!ran.stopped || ended_) return;
-  if (byBudget) {
+  if (ran.stopped == ScriptWatchdog::Reason::kNone || ended_) return;
+  if (byBudget && ran.stopped == ScriptWatchdog::Reason::kTime) {
     budgetSpent_ = true;
     Report(ran.at, QStringLiteral("de scripts van deze pagina liepen samen langer dan %1 "
                                   "seconden; de scripts hierna zijn niet uitgevoerd.")
                        .arg(Seconds(budget_)));
   } else {
-    ReportTimeLimit(ran.at);
+    ReportStop(ran);
   }
 }
 
@@ -233,7 +234,7 @@ void PageScripts::RunHandler(const std::string& code, int line) {
   const Ran ran = Run(
       QStringLiteral("(function () {") + QString::fromStdString(code) + QStringLiteral("\n})()"),
       line, limit_);
-  if (ran.stopped && !ended_) ReportTimeLimit(ran.at);
+  if (ran.stopped != ScriptWatchdog::Reason::kNone && !ended_) ReportStop(ran);
 }
 
 PageScripts::Ran PageScripts::Run(const QString& program, int line,
@@ -247,13 +248,20 @@ PageScripts::Ran PageScripts::Run(const QString& program, int line,
   --running_;
   // Stopped code stood where a call it made after the stop failed.
   const int at = trace.isEmpty() ? line : LineOf(result, trace, line);
-  if (!outcome.stopped && !trace.isEmpty()) Report(at, result.toString());
+  if (outcome.stopped == ScriptWatchdog::Reason::kNone && !trace.isEmpty()) {
+    Report(at, result.toString());
+  }
   return {outcome.stopped, outcome.used, at};
 }
 
-void PageScripts::ReportTimeLimit(int line) {
-  Report(line, QStringLiteral("het script liep langer dan %1 seconden en is afgebroken.")
-                   .arg(Seconds(limit_)));
+void PageScripts::ReportStop(const Ran& ran) {
+  if (ran.stopped == ScriptWatchdog::Reason::kMemory) {
+    Report(ran.at, QStringLiteral("het script gebruikte meer dan %1 MB geheugen en is afgebroken.")
+                       .arg(memoryLimit_ >> 20));
+    return;
+  }
+  Report(ran.at, QStringLiteral("het script liep langer dan %1 seconden en is afgebroken.")
+                     .arg(Seconds(limit_)));
 }
 
 void PageScripts::End() {

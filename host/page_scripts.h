@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "host/script_watchdog.h"
 
 class QJSEngine;
 class QWidget;
@@ -14,7 +17,6 @@ class QWidget;
 namespace tablaris {
 
 class ControlBridge;
-class ScriptWatchdog;
 class Varoctrl;
 
 // Where page code writes: a line for standard output (console.log) and a line for standard
@@ -31,6 +33,8 @@ inline constexpr std::chrono::milliseconds kPageScriptBudget{10000};
 // The longest text a script may make in one call, in characters, so that no single call of
 // the engine's own (which no interrupt reaches) runs for long or takes much memory.
 inline constexpr int kLongestScriptText = 1 << 24;
+// The memory by which the program may grow while page code runs, in bytes.
+inline constexpr std::size_t kScriptMemoryLimit = std::size_t{1} << 30;
 
 // The script engine of one page: its scripts and its buttons' code, with every control the
 // page lets scripts reach as a global named by the control's id, `window` as the global
@@ -51,6 +55,7 @@ class PageScripts : public QObject {
   void SetNotes(std::function<void(const std::string&)> note) { note_ = std::move(note); }
   // The window that owns the code's message windows.
   void SetWindow(QWidget* window) { window_ = window; }
+  void LimitMemory(std::size_t bytes) { memoryLimit_ = bytes; }
   // When nobody watches, the time a modal window of the code is open counts as the code's.
   void SetUnattended(bool unattended) { unattended_ = unattended; }
 
@@ -81,12 +86,12 @@ class PageScripts : public QObject {
   void Expose(const std::string& id, Varoctrl& control);
   // Whether the code was stopped, the time it used, and the line it failed or stopped on.
   struct Ran {
-    bool stopped;
+    ScriptWatchdog::Reason stopped;
     std::chrono::steady_clock::duration used;
     int at;
   };
   Ran Run(const QString& program, int line, std::chrono::milliseconds limit);
-  void ReportTimeLimit(int line);
+  void ReportStop(const Ran& ran);
   void Report(int line, const QString& what);
 
   const std::string pagePath_;
@@ -100,6 +105,7 @@ class PageScripts : public QObject {
   bool budgetSpent_ = false;
   bool ended_ = false;
   bool unattended_ = false;
+  std::size_t memoryLimit_ = kScriptMemoryLimit;
   int running_ = 0;
   QWidget* window_ = nullptr;
   std::vector<std::pair<std::string, Varoctrl*>> controls_;

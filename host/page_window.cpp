@@ -77,6 +77,7 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
   scripts_.SetNotes([this](const std::string& text) { AddScriptNote(text); });
   scripts_.SetWindow(this);
   scripts_.SetUnattended(host_.unattended);
+  scripts_.LimitMemory(host_.scriptMemory);
   if (!host_.safety) host_.safety = OwnSafety;
   setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
   auto* outer = new QVBoxLayout(this);

@@ -32,6 +32,7 @@ struct PageHost {
   ScriptOutput output = ScriptOutput::Standard();
   std::chrono::milliseconds scriptLimit = kScriptTimeLimit;
   std::chrono::milliseconds scriptBudget = kPageScriptBudget;
+  std::size_t scriptMemory = kScriptMemoryLimit;
   bool unattended = false;
 };
 

@@ -1,8 +1,12 @@
 #include "host/script_watchdog.h"
 
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QJSEngine>
 #include <QtGlobal>
+#include <algorithm>
+#include <fstream>
 
 // Qt's script engine reads its call limit once, when the first engine of the process starts,
 // from QV4_MAX_CALL_DEPTH, and checks every call against this number. Qt 6.4 still makes the
@@ -21,6 +25,16 @@ constexpr int kDeepestCall = 256;
 // Between refusing the calls of stopped code and interrupting it: code that calls on fails at
 // its own line, which an interrupt does not name.
 constexpr std::chrono::milliseconds kGrace{50};
+// How often the memory of running code is looked at.
+constexpr std::chrono::milliseconds kMemoryLook{20};
+
+// The process's memory in use, in bytes; 0 where it cannot be read.
+std::size_t ResidentMemory() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t size = 0, resident = 0;
+  if (!(statm >> size >> resident)) return 0;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 }  // namespace
 
@@ -46,6 +60,8 @@ void ScriptWatchdog::Begin(std::chrono::milliseconds limit) {
     if (depth_++ > 0) return;
     fired_ = false;
     interrupted_ = false;
+    reason_ = Reason::kNone;
+    memoryAtBegin_ = ResidentMemory();
     started_ = Clock::now();
     used_ = {};
     deadline_ = started_ + limit;
@@ -62,7 +78,7 @@ ScriptWatchdog::Outcome ScriptWatchdog::End() {
     outcome.used =
         used_ + (state_ == State::kRunning ? Clock::now() - started_ : Clock::duration{});
     state_ = State::kIdle;
-    outcome.stopped = fired_;
+    outcome.stopped = reason_;
     if (fired_) qv4MaxCallDepth = savedCallDepth_;
     // The next code must run again.
     if (interrupted_) engine_.setInterrupted(false);
@@ -75,6 +91,7 @@ void ScriptWatchdog::Stop() {
   std::lock_guard lock(mutex_);
   if (depth_ == 0) return;
   RefuseCallsLocked();
+  reason_ = Reason::kTime;
   InterruptLocked();
 }
 
@@ -113,15 +130,28 @@ ScriptWatchdog::Paused::~Paused() {
   watchdog_.changed_.notify_all();
 }
 
-// At the deadline the code's calls are refused; a little later, if it still runs, it is
-// interrupted.
+bool ScriptWatchdog::TookTooMuchMemory() const {
+  const std::size_t now = ResidentMemory();
+  return now > memoryAtBegin_ && now - memoryAtBegin_ > memoryLimit_;
+}
+
+// At the deadline, or once the code took too much memory, the code's calls are refused; a
+// little later, if it still runs, it is interrupted.
 void ScriptWatchdog::Watch() {
   std::unique_lock lock(mutex_);
   while (state_ != State::kStopping) {
     if (state_ == State::kRunning && !fired_) {
       const Clock::time_point deadline = deadline_;
-      if (changed_.wait_until(lock, deadline) == std::cv_status::timeout &&
-          state_ == State::kRunning && deadline_ == deadline) {
+      const Clock::time_point look = std::min(deadline, Clock::now() + kMemoryLook);
+      if (changed_.wait_until(lock, look) == std::cv_status::timeout && state_ == State::kRunning &&
+          deadline_ == deadline) {
+        if (Clock::now() >= deadline) {
+          reason_ = Reason::kTime;
+        } else if (TookTooMuchMemory()) {
+          reason_ = Reason::kMemory;
+        } else {
+          continue;
+        }
         RefuseCallsLocked();
         interruptAt_ = Clock::now() + kGrace;
       }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 
@@ -9,9 +10,10 @@ class QJSEngine;
 
 namespace tablaris {
 
-// Interrupts page code that runs too long. The code runs on the interface thread, where no
-// timer can fire meanwhile, so the clock is a thread of its own. Time that the code spends
-// waiting for a modal window it opened counts only when nobody watches (CountModalTime).
+// Interrupts page code that runs too long, or whose process grows by more memory than the code
+// may take. The code runs on the interface thread, where no timer can fire meanwhile, so the
+// clock is a thread of its own. Time that the code spends waiting for a modal window it
+// opened counts only when nobody watches (CountModalTime).
 // Stopped code stays stopped until it has unwound: every call it still makes fails, so that
 // neither a loop nor a recursion from a catch or finally block can keep it running.
 class ScriptWatchdog {
@@ -28,12 +30,15 @@ class ScriptWatchdog {
   static void PrepareEngines();
 
   void CountModalTime(bool count) { countModalTime_ = count; }
+  // The memory, in bytes, by which the process may grow while code runs.
+  void LimitMemory(std::size_t bytes) { memoryLimit_ = bytes; }
 
   // One run of page code, from its start to its end, stopped after limit; whether it was
-  // stopped, and the time it used.
+  // stopped and why, and the time it used.
   void Begin(std::chrono::milliseconds limit);
+  enum class Reason { kNone, kTime, kMemory };
   struct Outcome {
-    bool stopped = false;
+    Reason stopped = Reason::kNone;
     Clock::duration used{};
   };
   Outcome End();
@@ -59,11 +64,15 @@ class ScriptWatchdog {
   enum class State { kIdle, kRunning, kPaused, kStopping };
 
   void Watch();
+  bool TookTooMuchMemory() const;
   void RefuseCallsLocked();
   void InterruptLocked();
 
   QJSEngine& engine_;
   bool countModalTime_ = false;
+  std::size_t memoryLimit_ = static_cast<std::size_t>(-1);
+  std::size_t memoryAtBegin_ = 0;
+  Reason reason_ = Reason::kNone;
   std::mutex mutex_;
   std::condition_variable changed_;
   State state_ = State::kIdle;

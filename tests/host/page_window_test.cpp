@@ -84,6 +84,7 @@ class PageTest : public ::testing::Test {
                    [this](const std::string& line) { err_.push_back(line); }};
     host.scriptLimit = limit_;
     host.scriptBudget = budget_;
+    host.scriptMemory = memory_;
     host.unattended = unattended_;
     window_ = std::make_unique<PageWindow>(*page, path_, std::move(host));
     window_->show();
@@ -133,6 +134,7 @@ class PageTest : public ::testing::Test {
   std::function<IObjectSafety&(ControlFactory&)> safety_;
   std::chrono::milliseconds limit_ = kScriptTimeLimit;
   std::chrono::milliseconds budget_ = kPageScriptBudget;
+  std::size_t memory_ = kScriptMemoryLimit;
   bool unattended_ = false;
   std::string path_;
   std::vector<std::string> out_, err_;
@@ -706,6 +708,19 @@ TEST_F(PageTest, AScriptCannotMakeATextBeyondTheLimitInOneCall) {
   ASSERT_EQ(err_.size(), 2u) << errors();
   for (const std::string& line : err_)
     EXPECT_NE(line.find("RangeError: Deze tekst wordt te lang"), std::string::npos) << line;
+}
+
+TEST_F(PageTest, CodeThatTakesTooMuchMemoryIsStoppedAndThePageStaysUsable) {
+  memory_ = std::size_t{64} << 20;
+  const Clock::time_point start = Clock::now();
+  Open(ControlObject("Varo1") +
+       Script("var kept = [];\nfor (;;) kept.push(new Array(1 << 18).fill(1));") +
+       Script("kept = null; Varo1.prmRL = ' 7';"));
+  EXPECT_LT(Since(start), 3s);
+  ASSERT_EQ(err_.size(), 1u) << errors();
+  EXPECT_NE(err_[0].find("meer dan 64 MB geheugen"), std::string::npos) << err_[0];
+  EXPECT_EQ(RL(1), " 7");
+  EXPECT_EQ(scriptNotes().size(), 1u);
 }
 
 TEST_F(PageTest, TheCodesFailuresAreSaidInThePageUnderTheControl) {
