@@ -96,11 +96,6 @@ int RunPage(const Invocation& invocation) {
     PrintError("varo: de pagina " + invocation.file + " kan niet worden gelezen.");
     return kExitFailure;
   }
-  if (page->externalScripts > 0) {
-    PrintError("varo: " + invocation.file +
-               ": scripts uit andere bestanden (src) worden niet "
-               "geladen.");
-  }
   const bool unattended = Unattended(invocation);
   std::unique_ptr<tablaris::UnattendedWindows> closer;
   if (unattended) closer = std::make_unique<tablaris::UnattendedWindows>(PrintError);

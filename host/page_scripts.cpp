@@ -269,6 +269,11 @@ void PageScripts::End() {
   if (watchdog_) watchdog_->Stop();
 }
 
+void PageScripts::ReportPage(const std::string& what) {
+  output_.err("varo: " + pagePath_ + ": " + what);
+  if (note_) note_("Op deze pagina: " + what);
+}
+
 void PageScripts::Report(int line, const QString& what) {
   output_.err("varo: " + pagePath_ + ":" + std::to_string(line) + ": " + what.toStdString());
   if (note_) note_("Script op regel " + std::to_string(line) + ": " + what.toStdString());

@@ -65,6 +65,8 @@ class PageScripts : public QObject {
   // The same for a button's onclick code, which runs as the body of a function, within the
   // time limit alone.
   void RunHandler(const std::string& code, int line);
+  // What the page holds that is not run, said as a failure of its code is.
+  void ReportPage(const std::string& what);
   // The page is gone: the code that runs now is stopped, and no code runs after it.
   void End();
 

@@ -72,6 +72,7 @@ int TallestWindowOn(const QScreen* screen) {
 
 PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost host)
     : pageScripts_(page.scripts),
+      externalScripts_(page.externalScripts),
       host_(std::move(host)),
       scripts_(pagePath, host_.output, host_.scriptLimit, host_.scriptBudget) {
   scripts_.SetNotes([this](const std::string& text) { AddScriptNote(text); });
@@ -243,6 +244,8 @@ void PageWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PageWindow::RunScripts() {
+  if (externalScripts_ > 0)
+    scripts_.ReportPage("scripts uit andere bestanden (src) worden niet geladen.");
   for (const PageScript& script : pageScripts_) {
     if (closing_) return;
     scripts_.RunScript(script.code, script.line);

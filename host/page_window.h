@@ -75,6 +75,7 @@ class PageWindow : public QWidget {
   void FitToPage();
 
   const std::vector<PageScript> pageScripts_;
+  const int externalScripts_;
   PageHost host_;
   PageScripts scripts_;
   TrailToolBar* toolBar_ = nullptr;

@@ -749,6 +749,17 @@ TEST_F(PageTest, TheCodesFailuresAreSaidInThePageUnderTheControl) {
       << "the page grows with its notes";
 }
 
+TEST_F(PageTest, AScriptFromAnotherFileIsNotRunAndThePageSaysSo) {
+  Open(ControlObject("Varo1") + "<script src='les.js'></script>" + Script("console.log('eigen')"));
+  EXPECT_EQ(out_, std::vector<std::string>{"eigen"});
+  EXPECT_EQ(scriptNotes(),
+            std::vector<std::string>{
+                "Op deze pagina: scripts uit andere bestanden (src) worden niet geladen."});
+  EXPECT_EQ(err_,
+            std::vector<std::string>{"varo: " + path_ +
+                                     ": scripts uit andere bestanden (src) worden niet geladen."});
+}
+
 TEST_F(PageTest, AlertShowsAModalMessageWithThePagesTitle) {
   ModalCloser closer;
   std::vector<std::string> texts;
