@@ -24,7 +24,8 @@ std::uint32_t Atom(xcb_connection_t* connection, const char* name) {
 
 }  // namespace
 
-BlockedClose::BlockedClose(QWidget& window) : window_(window) {
+BlockedClose::BlockedClose(QWidget& window, std::function<bool()> applies)
+    : window_(window), applies_(std::move(applies)) {
   const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return;
@@ -38,7 +39,9 @@ BlockedClose::~BlockedClose() {
 }
 
 bool BlockedClose::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-  if (eventType != "xcb_generic_event_t" || !QApplication::activeModalWidget()) return false;
+  if (eventType != "xcb_generic_event_t" || !QApplication::activeModalWidget() || !applies_()) {
+    return false;
+  }
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE) return false;
   const auto* request = static_cast<const xcb_client_message_event_t*>(message);

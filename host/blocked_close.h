@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -9,10 +10,11 @@ namespace tablaris {
 
 // The window manager's close of a window that a modal window blocks: Qt drops it, so that a
 // page whose code opens one modal window after another could not be closed at all. On X the
-// request closes the window all the same, which ends the page's code (PageWindow).
+// request closes the window all the same while `applies` holds (the page's code runs), which
+// ends that code (PageWindow).
 class BlockedClose : public QAbstractNativeEventFilter {
  public:
-  explicit BlockedClose(QWidget& window);
+  BlockedClose(QWidget& window, std::function<bool()> applies);
   ~BlockedClose() override;
   BlockedClose(const BlockedClose&) = delete;
   BlockedClose& operator=(const BlockedClose&) = delete;
@@ -21,6 +23,7 @@ class BlockedClose : public QAbstractNativeEventFilter {
 
  private:
   QWidget& window_;
+  std::function<bool()> applies_;
   std::uint32_t protocols_ = 0;
   std::uint32_t deleteWindow_ = 0;
 };

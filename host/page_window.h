@@ -85,7 +85,7 @@ class PageWindow : public QWidget {
   QHBoxLayout* buttonRow_ = nullptr;  // the row the next button joins, when the last block was one
   int scriptNotes_ = 0;               // the notes of the code so far
   std::vector<Varoctrl*> controls_;
-  BlockedClose blockedClose_{*this};
+  BlockedClose blockedClose_{*this, [this] { return scripts_.Running(); }};
   bool closing_ = false;
   bool tooManyControls_ = false;
 };
