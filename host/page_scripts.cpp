@@ -290,8 +290,7 @@ void PageScripts::WriteErr(const QString& line) {
 // As a browser shows it: a modal message with the page's title, closed with OK.
 void PageScripts::Alert(const QString& text) {
   ScriptWatchdog::Paused paused(*watchdog_);
-  QMessageBox box(QMessageBox::NoIcon, window_ ? window_->windowTitle() : QString(), text,
-                  QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, window_);
   box.setObjectName(QStringLiteral("alert"));
   box.exec();
 }

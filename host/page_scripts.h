@@ -53,8 +53,11 @@ class PageScripts : public QObject {
   void AddControl(const std::string& id, Varoctrl& control);
   // Where each failure of the code is said once more, in Dutch, for the page itself.
   void SetNotes(std::function<void(const std::string&)> note) { note_ = std::move(note); }
-  // The window that owns the code's message windows.
-  void SetWindow(QWidget* window) { window_ = window; }
+  // The window that owns the code's message windows, and the page's title that they show.
+  void SetWindow(QWidget* window, const QString& title) {
+    window_ = window;
+    title_ = title;
+  }
   void LimitMemory(std::size_t bytes) { memoryLimit_ = bytes; }
   // When nobody watches, the time a modal window of the code is open counts as the code's.
   void SetUnattended(bool unattended) { unattended_ = unattended; }
@@ -110,6 +113,7 @@ class PageScripts : public QObject {
   std::size_t memoryLimit_ = kScriptMemoryLimit;
   int running_ = 0;
   QWidget* window_ = nullptr;
+  QString title_;
   std::vector<std::pair<std::string, Varoctrl*>> controls_;
   std::unique_ptr<QJSEngine> engine_;
   std::unique_ptr<ScriptWatchdog> watchdog_;

@@ -76,11 +76,12 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
       host_(std::move(host)),
       scripts_(pagePath, host_.output, host_.scriptLimit, host_.scriptBudget) {
   scripts_.SetNotes([this](const std::string& text) { AddScriptNote(text); });
-  scripts_.SetWindow(this);
   scripts_.SetUnattended(host_.unattended);
   scripts_.LimitMemory(host_.scriptMemory);
   if (!host_.safety) host_.safety = OwnSafety;
-  setWindowTitle(QString::fromStdString(page.title.empty() ? kUntitled : page.title));
+  const QString title = QString::fromStdString(page.title.empty() ? kUntitled : page.title);
+  setWindowTitle(title);
+  scripts_.SetWindow(this, title);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
