@@ -244,6 +244,21 @@ TEST(Varo, AConsoleLineKeepsItsNul) {
   EXPECT_EQ(run.out, std::string("voor\0na 1\n", 10));
 }
 
+// Nobody closes the windows of a screenshot, so their time is the script's: the real limit.
+TEST(Varo, AScreenshotStopsAScriptThatOpensWindowsForEver) {
+  QTemporaryDir dir;
+  const QString page =
+      Written(dir, "les.html",
+              R"(<object id="Varo1" classid="clsid:f2db9d0c-b870-4387-bbe9-8005bbc4753c"></object>
+<script>
+for (;;) Varo1.ShowAboutBox();
+</script>)");
+  const Outcome run = Varo({"--screenshot", dir.filePath("les.png"), page});
+  EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 400);
+  EXPECT_NE(run.err.find(":3: het script liep langer dan 5 seconden"), std::string::npos)
+      << run.err.substr(run.err.size() > 400 ? run.err.size() - 400 : 0);
+}
+
 TEST(Varo, APageItCannotReadFails) {
   QTemporaryDir dir;
   const Outcome run = Varo({"--screenshot", dir.filePath("uit.png"), dir.filePath("weg.html")});
