@@ -12,7 +12,8 @@
 // from QV4_MAX_CALL_DEPTH, and checks every call against this number. Qt 6.4 still makes the
 // calls of a catch or finally block while the engine is interrupted, so that a recursion from
 // such a block (2 to the depth calls) outlives any interrupt; with the limit at 0 every call
-// fails at once and the code unwinds.
+// fails at once and the code unwinds. The watchdog's thread writes it, as it sets the engine's
+// interrupt flag: an aligned word that the running code reads at each call.
 extern int qv4MaxCallDepth __asm__("_ZN3QV415ExecutionEngine14s_maxCallDepthE");
 
 namespace tablaris {
