@@ -700,11 +700,16 @@ TEST_F(PageTest, ClosingThePageEndsTheCodeThatWaitsInItsModalWindow) {
 
 TEST_F(PageTest, AScriptCannotMakeATextBeyondTheLimitInOneCall) {
   const Clock::time_point start = Clock::now();
+  const std::string longest = std::to_string(kLongestScriptText);
   Open(ControlObject("Varo1") + Script("'a'.repeat(1 << 28).replace(/a/g, 'bb');") +
        Script("console.log('a'.repeat(3), 'b'.padStart(3, '-'), 'c'.padEnd(2), 'x'.repeat(0));"
-              "''.padStart(1e9);"));
+              "console.log('ab'.repeat(" +
+              longest + " / 2).length, ''.padEnd(" + longest +
+              ").length);"
+              "''.padStart(" +
+              longest + " + 1);"));
   EXPECT_LT(Since(start), 3s);
-  EXPECT_EQ(out_, std::vector<std::string>{"aaa --b c  "});
+  EXPECT_EQ(out_, (std::vector<std::string>{"aaa --b c  ", longest + " " + longest}));
   ASSERT_EQ(err_.size(), 2u) << errors();
   for (const std::string& line : err_)
     EXPECT_NE(line.find("RangeError: Deze tekst wordt te lang"), std::string::npos) << line;
