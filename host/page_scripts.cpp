@@ -20,9 +20,11 @@ namespace {
 constexpr char kOwnCode[] = "tablaris:varoctrl";
 
 // The page's console, alert and close, over the page's native object; and the built-ins that
-// make a long text in one call, which refuse a text longer than the page may make.
+// make a long text, or make or go through a long list, in one call, which refuse more than
+// `largest` characters or elements (a list's length counts, holes too). JSON.stringify counts
+// the elements and keys it would reach, up to the limit.
 constexpr char kPagePrelude[] = R"js(
-(function (global, page, longest) {
+(function (global, page, largest) {
   function line(args) { return Array.prototype.map.call(args, String).join(" "); }
   global.console = {
     log: function () { page.WriteOut(line(arguments)); },
@@ -32,22 +34,61 @@ constexpr char kPagePrelude[] = R"js(
   };
   global.alert = function (text) { page.Alert(arguments.length ? String(text) : ""); };
   global.close = function () { page.Close(); };
-  function bounded(name, length) {
-    var own = String.prototype[name];
-    Object.defineProperty(String.prototype, name, {
+
+  var tooLongText = "Deze tekst wordt te lang: een script maakt teksten van ten hoogste " +
+                    largest + " tekens.";
+  var tooLongList = "Deze lijst is te lang: een script werkt met lijsten van ten hoogste " +
+                    largest + " elementen.";
+  function bounded(owner, name, size, message) {
+    var own = owner[name];
+    Object.defineProperty(owner, name, {
       value: function () {
-        if (length(String(this), arguments) > longest) {
-          throw new RangeError("Deze tekst wordt te lang: een script maakt teksten van ten hoogste " +
-                               longest + " tekens.");
-        }
+        if (size(this, arguments) > largest) throw new RangeError(message);
         return own.apply(this, arguments);
       },
       writable: true, configurable: true
     });
   }
-  bounded("repeat", function (text, args) { return text.length * Number(args[0]); });
-  bounded("padStart", function (text, args) { return Number(args[0]); });
-  bounded("padEnd", function (text, args) { return Number(args[0]); });
+  function lengthOf(list) {
+    var length = list === null || list === undefined ? 0 : Number(Object(list).length);
+    return length > 0 ? length : 0;
+  }
+  var keysOf = Object.keys;
+  // What JSON.stringify would go through: every element and key it reaches, once.
+  function reached(value) {
+    var seen = new Set(), open = [value], count = 0;
+    while (open.length > 0 && count <= largest) {
+      var item = open.pop();
+      if (item === null || typeof item !== "object" || seen.has(item)) continue;
+      seen.add(item);
+      var keys = Array.isArray(item) ? null : keysOf(item);
+      count += keys ? keys.length : lengthOf(item);
+      for (var i = 0; count <= largest && i < (keys ? keys.length : lengthOf(item)); ++i) {
+        var slot = Object.getOwnPropertyDescriptor(item, keys ? keys[i] : String(i));
+        if (slot && "value" in slot) open.push(slot.value);
+      }
+    }
+    return count;
+  }
+
+  bounded(String.prototype, "repeat", function (text, args) {
+    return String(text).length * Number(args[0]);
+  }, tooLongText);
+  ["padStart", "padEnd"].forEach(function (name) {
+    bounded(String.prototype, name, function (text, args) { return Number(args[0]); },
+            tooLongText);
+  });
+  ["concat", "copyWithin", "every", "fill", "filter", "find", "findIndex", "flat", "flatMap",
+   "forEach", "includes", "indexOf", "join", "lastIndexOf", "map", "reduce", "reduceRight",
+   "reverse", "slice", "some", "sort", "splice", "toLocaleString", "toString"
+  ].forEach(function (name) {
+    bounded(Array.prototype, name, function (list) { return lengthOf(list); }, tooLongList);
+  });
+  bounded(Array, "from", function (self, args) { return lengthOf(args[0]); }, tooLongList);
+  ["keys", "values", "entries"].forEach(function (name) {
+    bounded(Object, name, function (self, args) { return lengthOf(args[0]); }, tooLongList);
+  });
+  bounded(JSON, "stringify", function (self, args) { return reached(args[0]); }, tooLongList);
 })
 )js";
 
@@ -192,7 +233,7 @@ void PageScripts::Start() {
   QJSValue global = engine_->globalObject();
   global.setProperty(QStringLiteral("window"), global);
   engine_->evaluate(kPagePrelude, kOwnCode)
-      .call({global, engine_->newQObject(this), kLongestScriptText});
+      .call({global, engine_->newQObject(this), kLargestScriptValue});
   // The engine must not delete what it is handed.
   QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
   for (const auto& [id, control] : controls_)

@@ -30,9 +30,10 @@ struct ScriptOutput {
 // Page code runs this long before it is stopped; the page's scripts together, this long.
 inline constexpr std::chrono::milliseconds kScriptTimeLimit{5000};
 inline constexpr std::chrono::milliseconds kPageScriptBudget{10000};
-// The longest text a script may make in one call, in characters, so that no single call of
-// the engine's own (which no interrupt reaches) runs for long or takes much memory.
-inline constexpr int kLongestScriptText = 1 << 20;
+// The longest text a script may make, and the longest list a script may make or go through, in
+// one call of the engine's own (which no interrupt reaches), in characters or elements: so that
+// no such call runs for long or takes much memory.
+inline constexpr int kLargestScriptValue = 1 << 20;
 // The memory by which the program may grow while page code runs, in bytes.
 inline constexpr std::size_t kScriptMemoryLimit = std::size_t{1} << 30;
 

@@ -698,21 +698,38 @@ TEST_F(PageTest, ClosingThePageEndsTheCodeThatWaitsInItsModalWindow) {
   EXPECT_TRUE(out_.empty());
 }
 
-TEST_F(PageTest, AScriptCannotMakeATextBeyondTheLimitInOneCall) {
+// Calls of the engine's own that no interrupt reaches, each refused at once; the limit itself is
+// allowed.
+TEST_F(PageTest, AScriptCannotMakeOrGoThroughMoreThanTheLimitInOneCall) {
+  const struct {
+    const char* code;
+    const char* refusal;
+  } cases[] = {
+      {"'a'.repeat(1 << 28).replace(/a/g, 'bb')", "Deze tekst wordt te lang"},
+      {"''.padStart(1e9)", "Deze tekst wordt te lang"},
+      {"new Array(2 ** 28).fill(0)", "Deze lijst is te lang"},
+      {"new Array(2 ** 28).map(function (x) { return x; })", "Deze lijst is te lang"},
+      {"Object.keys(new Array(2 ** 28))", "Deze lijst is te lang"},
+      {"JSON.stringify({lijst: [1, new Array(2 ** 28)]})", "Deze lijst is te lang"},
+  };
+  std::string body = ControlObject("Varo1");
+  for (const auto& c : cases)
+    body += Script(c.code);
+  const std::string largest = std::to_string(kLargestScriptValue);
   const Clock::time_point start = Clock::now();
-  const std::string longest = std::to_string(kLongestScriptText);
-  Open(ControlObject("Varo1") + Script("'a'.repeat(1 << 28).replace(/a/g, 'bb');") +
-       Script("console.log('a'.repeat(3), 'b'.padStart(3, '-'), 'c'.padEnd(2), 'x'.repeat(0));"
+  Open(body +
+       Script("console.log('a'.repeat(3), 'b'.padStart(3, '-'), 'c'.padEnd(2), [1, 2].map(String));"
               "console.log('ab'.repeat(" +
-              longest + " / 2).length, ''.padEnd(" + longest +
-              ").length);"
-              "''.padStart(" +
-              longest + " + 1);"));
+              largest + " / 2).length, new Array(" + largest +
+              ").fill(0).length, JSON.stringify({a: [1, {b: 2}]}));"));
   EXPECT_LT(Since(start), 3s);
-  EXPECT_EQ(out_, (std::vector<std::string>{"aaa --b c  ", longest + " " + longest}));
-  ASSERT_EQ(err_.size(), 2u) << errors();
-  for (const std::string& line : err_)
-    EXPECT_NE(line.find("RangeError: Deze tekst wordt te lang"), std::string::npos) << line;
+  EXPECT_EQ(out_, (std::vector<std::string>{"aaa --b c  1,2",
+                                            largest + " " + largest + " {\"a\":[1,{\"b\":2}]}"}));
+  ASSERT_EQ(err_.size(), std::size(cases)) << errors();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].code);
+    EXPECT_NE(err_[i].find(std::string("RangeError: ") + cases[i].refusal), std::string::npos);
+  }
 }
 
 TEST_F(PageTest, CodeThatTakesTooMuchMemoryIsStoppedAndThePageStaysUsable) {
