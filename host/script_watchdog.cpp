@@ -25,7 +25,7 @@ namespace {
 constexpr int kDeepestCall = 256;
 // Between refusing the calls of stopped code and interrupting it: code that calls on fails at
 // its own line, which an interrupt does not name.
-constexpr std::chrono::milliseconds kGrace{50};
+constexpr std::chrono::milliseconds kGrace{100};
 // How often the memory of running code is looked at.
 constexpr std::chrono::milliseconds kMemoryLook{20};
 

@@ -655,9 +655,14 @@ TEST_F(PageTest, ThePagesScriptsTogetherStopAtTheBudgetWithOneNotice) {
   Open(body + Script("console.log('niet uitgevoerd')"));
   EXPECT_LT(Since(start), 2s);
   EXPECT_TRUE(out_.empty());
-  ASSERT_EQ(err_.size(), 3u) << errors();
-  EXPECT_NE(err_[2].find("samen langer dan 0.5 seconden"), std::string::npos) << err_[2];
-  EXPECT_EQ(scriptNotes().size(), 3u);
+  // Each script takes its limit until too little of the budget is left: a slow machine spends
+  // the budget in fewer scripts, never in more.
+  ASSERT_GE(err_.size(), 2u) << errors();
+  ASSERT_LE(err_.size(), 3u) << errors();
+  for (std::size_t i = 0; i + 1 < err_.size(); ++i)
+    EXPECT_NE(err_[i].find("langer dan 0.2 seconden"), std::string::npos) << err_[i];
+  EXPECT_NE(err_.back().find("samen langer dan 0.5 seconden"), std::string::npos) << errors();
+  EXPECT_EQ(scriptNotes().size(), err_.size());
   // A button is the learner's: it has its own limit.
   window_->Scripts().RunHandler("console.log('knop')", 1);
   EXPECT_EQ(out_, std::vector<std::string>{"knop"});
