@@ -1,9 +1,10 @@
 // Any sequence of property sets and method calls, with any arguments, as a page's code makes
 // them through the script engine, on the offscreen platform, with every modal window closed as
-// varo --screenshot closes it. Every call ends without running into the time limit, a refusal
-// reaches the code as an Error, no modal window stays open and the control is enabled again,
-// each count a script holds stays within what one kind may have and the model's own fit its
-// tableau, and no file is made outside the page's folder.
+// varo --screenshot closes it (alert's too). Every call ends without running into the time
+// limit (a text too long for one call is refused at once), a refusal or a name the control
+// lacks reaches the code as an Error, no modal window stays open and the control is enabled
+// again, each count a script holds stays within what one kind may have and the model's own fit
+// its tableau, and no file is made outside the page's folder.
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -39,8 +40,10 @@ constexpr char kControlId[] = "Varo1";
 constexpr int kMostCalls = 48;
 constexpr int kLongestText = 40;
 
-// Names a script may try besides the members: none that the control has, and a method's.
+// Names a script may try besides the members: none that the control has, and a method's; and
+// as methods, a name it lacks and a property's.
 constexpr const char* kOtherSetters[] = {"prmOnbekend", "InitTableau"};
+constexpr const char* kOtherMethods[] = {"Foo", "prmShow"};
 
 // Arguments of every kind a script can pass: numbers at the edges of 16 bits and of doubles,
 // parameter texts, file names that the page may and may not use (the folder holds the ones
@@ -119,6 +122,10 @@ constexpr const char* kValues[] = {
     "{valueOf: function () { Varo1.InitTableau(); return 3; }}",
     "{toString: function () { Varo1.prmNrBeslisVar = 0; return ' 5, 6'; }}",
     "{valueOf: function () { Varo1.ShowfrmMelding(); return 2; }}",
+    "'a'.repeat(1 << 28)",
+    "''.padStart(1e9)",
+    "(alert(r[2].value), 1)",
+    "(console.log('a\\u0000b'), 2)",
 };
 
 // The code's own check of what it caught.
@@ -155,7 +162,9 @@ const char* Setter(FuzzInput& in) {
 }
 
 const char* Method(FuzzInput& in) {
-  const std::size_t pick = in.Byte() % (std::size(kScriptMethods) + std::size(kScriptByReference));
+  constexpr std::size_t kMembers = std::size(kScriptMethods) + std::size(kScriptByReference);
+  const std::size_t pick = in.Byte() % (kMembers + std::size(kOtherMethods));
+  if (pick >= kMembers) return kOtherMethods[pick - kMembers];
   return pick < std::size(kScriptMethods)
              ? kScriptMethods[pick]
              : kScriptByReference[pick - std::size(kScriptMethods)].name;

@@ -125,33 +125,21 @@ int RefusePage(const Invocation& invocation, const std::string& refusal) {
   return QApplication::exec();
 }
 
-// The page's scripts that varo does not run, said once for each kind.
-void NoteScriptsNotRun(const tablaris::Page& page, const std::string& file) {
-  const struct {
-    int count;
-    const char* why;
-  } kinds[] = {
-      {page.externalScripts, "scripts uit andere bestanden (src) worden niet geladen."},
-      {page.otherLanguageScripts,
-       "scripts in een andere taal dan JavaScript (zoals VBScript) worden niet uitgevoerd."},
-  };
-  for (const auto& kind : kinds) {
-    if (kind.count > 0) PrintError("varo: " + file + ": " + kind.why);
-  }
-}
-
 int RunPage(const Invocation& invocation) {
   tablaris::PageOrRefusal read = tablaris::ReadPage(invocation.file);
   if (!read.page) return RefusePage(invocation, read.refusal);
   const tablaris::Page& page = *read.page;
-  NoteScriptsNotRun(page, invocation.file);
   const bool unattended = Unattended(invocation);
   std::unique_ptr<tablaris::UnattendedWindows> closer;
   if (unattended) closer = std::make_unique<tablaris::UnattendedWindows>(PrintError);
   tablaris::ControlServer server(tablaris::ControlServer::DefaultFolder());
   tablaris::PageHost host;
   host.server = &server;
+  host.unattended = unattended;
   tablaris::PageWindow window(page, invocation.file, std::move(host));
+  // Also when code of the page still waits in a modal window of its own.
+  QObject::connect(&window, &tablaris::PageWindow::closed, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   window.show();
   QApplication::processEvents();
   window.RunScripts();

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QWidget>
 #include <cstdio>
 #include <vector>
 
@@ -17,9 +19,12 @@ namespace {
 // The name under which the engine knows the code of our own, apart from the page's.
 constexpr char kOwnCode[] = "tablaris:varoctrl";
 
-// The page's console and close, over the page's native object.
+// The page's console, alert and close, over the page's native object; and the built-ins that
+// make a long text, or make or go through a long list, in one call, which refuse more than
+// `largest` characters or elements (a list's length counts, holes too). JSON.stringify counts
+// the elements and keys it would reach, up to the limit.
 constexpr char kPagePrelude[] = R"js(
-(function (global, page) {
+(function (global, page, largest) {
   function line(args) { return Array.prototype.map.call(args, String).join(" "); }
   global.console = {
     log: function () { page.WriteOut(line(arguments)); },
@@ -27,13 +32,71 @@ constexpr char kPagePrelude[] = R"js(
     warn: function () { page.WriteErr(line(arguments)); },
     error: function () { page.WriteErr(line(arguments)); }
   };
+  global.alert = function (text) { page.Alert(arguments.length ? String(text) : ""); };
   global.close = function () { page.Close(); };
+
+  var tooLongText = "Deze tekst wordt te lang: een script maakt teksten van ten hoogste " +
+                    largest + " tekens.";
+  var tooLongList = "Deze lijst is te lang: een script werkt met lijsten van ten hoogste " +
+                    largest + " elementen.";
+  function bounded(owner, name, size, message) {
+    var own = owner[name];
+    Object.defineProperty(owner, name, {
+      value: function () {
+        if (size(this, arguments) > largest) throw new RangeError(message);
+        return own.apply(this, arguments);
+      },
+      writable: true, configurable: true
+    });
+  }
+  function lengthOf(list) {
+    var length = list === null || list === undefined ? 0 : Number(Object(list).length);
+    return length > 0 ? length : 0;
+  }
+  var keysOf = Object.keys;
+  // What JSON.stringify would go through: every element and key it reaches, once.
+  function reached(value) {
+    var seen = new Set(), open = [value], count = 0;
+    while (open.length > 0 && count <= largest) {
+      var item = open.pop();
+      if (item === null || typeof item !== "object" || seen.has(item)) continue;
+      seen.add(item);
+      var keys = Array.isArray(item) ? null : keysOf(item);
+      count += keys ? keys.length : lengthOf(item);
+      for (var i = 0; count <= largest && i < (keys ? keys.length : lengthOf(item)); ++i) {
+        var slot = Object.getOwnPropertyDescriptor(item, keys ? keys[i] : String(i));
+        if (slot && "value" in slot) open.push(slot.value);
+      }
+    }
+    return count;
+  }
+
+  bounded(String.prototype, "repeat", function (text, args) {
+    return String(text).length * Number(args[0]);
+  }, tooLongText);
+  ["padStart", "padEnd"].forEach(function (name) {
+    bounded(String.prototype, name, function (text, args) { return Number(args[0]); },
+            tooLongText);
+  });
+  ["concat", "copyWithin", "every", "fill", "filter", "find", "findIndex", "flat", "flatMap",
+   "forEach", "includes", "indexOf", "join", "lastIndexOf", "map", "reduce", "reduceRight",
+   "reverse", "slice", "some", "sort", "splice", "toLocaleString", "toString"
+  ].forEach(function (name) {
+    bounded(Array.prototype, name, function (list) { return lengthOf(list); }, tooLongList);
+  });
+  bounded(Array, "from", function (self, args) { return lengthOf(args[0]); }, tooLongList);
+  ["keys", "values", "entries"].forEach(function (name) {
+    bounded(Object, name, function (self, args) { return lengthOf(args[0]); }, tooLongList);
+  });
+  bounded(JSON, "stringify", function (self, args) { return reached(args[0]); }, tooLongList);
 })
 )js";
 
 // A control as page code meets it, over its bridge: methods that return nothing, properties
 // that can only be set, by-reference arguments as objects with a value (a plain value goes in
-// a new one, so its result is lost), and a failure thrown as an Error with its Dutch text.
+// a new one, so its result is lost), and a failure thrown as an Error with its Dutch text. A
+// name it does not have is a method that throws, since the engine makes its own English error
+// of anything a property lookup throws.
 constexpr char kControlWrapper[] = R"js(
 (function (bridge, methods, byReference, setters) {
   function reference(a) { return a !== null && typeof a === "object" ? a : { value: a }; }
@@ -56,6 +119,10 @@ constexpr char kControlWrapper[] = R"js(
     });
   });
   return new Proxy(control, {
+    get: function (target, key, receiver) {
+      if (typeof key !== "string" || key in target) return Reflect.get(target, key, receiver);
+      return function () { throw new TypeError("Varoctrl heeft geen methode " + key + "."); };
+    },
     set: function (target, key, value) {
       if (setters.indexOf(key) < 0) {
         throw new TypeError("Varoctrl heeft geen eigenschap " + String(key) + " om te zetten.");
@@ -114,12 +181,17 @@ int LineOf(const QJSValue& error, const QStringList& trace, int start) {
   return line > 0 ? line : start;
 }
 
+QString Seconds(std::chrono::milliseconds time) {
+  return QString::number(std::chrono::duration<double>(time).count());
+}
+
 std::string FolderOf(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
 }
 
+// The whole line, a NUL in it too.
 void PutLine(std::FILE* stream, const std::string& line) {
-  std::fputs(line.c_str(), stream);
+  std::fwrite(line.data(), 1, line.size(), stream);
   std::fputc('\n', stream);
   std::fflush(stream);
 }
@@ -132,12 +204,13 @@ ScriptOutput ScriptOutput::Standard() {
 }
 
 PageScripts::PageScripts(const std::string& pagePath, ScriptOutput output,
-                         std::chrono::milliseconds limit)
+                         std::chrono::milliseconds limit, std::chrono::milliseconds budget)
     : pagePath_(pagePath),
       pageFolder_(FolderOf(pagePath)),
       pageUrl_(QFileInfo(QString::fromStdString(pagePath)).absoluteFilePath()),
       output_(std::move(output)),
-      limit_(limit) {}
+      limit_(limit),
+      budget_(budget) {}
 
 PageScripts::~PageScripts() {
   // The bridges and the watchdog hold on to the engine.
@@ -152,11 +225,15 @@ void PageScripts::AddControl(const std::string& id, Varoctrl& control) {
 
 void PageScripts::Start() {
   if (engine_) return;
+  ScriptWatchdog::PrepareEngines();
   engine_ = std::make_unique<QJSEngine>();
-  watchdog_ = std::make_unique<ScriptWatchdog>(*engine_, limit_);
+  watchdog_ = std::make_unique<ScriptWatchdog>(*engine_);
+  watchdog_->CountModalTime(unattended_);
+  watchdog_->LimitMemory(memoryLimit_);
   QJSValue global = engine_->globalObject();
   global.setProperty(QStringLiteral("window"), global);
-  engine_->evaluate(kPagePrelude, kOwnCode).call({global, engine_->newQObject(this)});
+  engine_->evaluate(kPagePrelude, kOwnCode)
+      .call({global, engine_->newQObject(this), kLargestScriptValue});
   // The engine must not delete what it is handed.
   QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
   for (const auto& [id, control] : controls_)
@@ -176,30 +253,71 @@ void PageScripts::Expose(const std::string& id, Varoctrl& control) {
 }
 
 void PageScripts::RunScript(const std::string& code, int line) {
-  Run(QString::fromStdString(code), line);
+  if (ended_ || budgetSpent_) return;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(budget_ - spent_);
+  const bool byBudget = left <= limit_;
+  const Ran ran = Run(QString::fromStdString(code), line, byBudget ? left : limit_);
+  spent_ += ran.used;
+  if (ran.stopped == ScriptWatchdog::Reason::kNone || ended_) return;
+  if (byBudget && ran.stopped == ScriptWatchdog::Reason::kTime) {
+    budgetSpent_ = true;
+    Report(ran.at, QStringLiteral("de scripts van deze pagina liepen samen langer dan %1 "
+                                  "seconden; de scripts hierna zijn niet uitgevoerd.")
+                       .arg(Seconds(budget_)));
+  } else {
+    ReportStop(ran);
+  }
 }
 
 void PageScripts::RunHandler(const std::string& code, int line) {
+  if (ended_) return;
   // On the lines of the attribute, so that a failure names the page's line.
-  Run(QStringLiteral("(function () {") + QString::fromStdString(code) + QStringLiteral("\n})()"),
-      line);
+  const Ran ran = Run(
+      QStringLiteral("(function () {") + QString::fromStdString(code) + QStringLiteral("\n})()"),
+      line, limit_);
+  if (ran.stopped != ScriptWatchdog::Reason::kNone && !ended_) ReportStop(ran);
 }
 
-void PageScripts::Run(const QString& program, int line) {
+PageScripts::Ran PageScripts::Run(const QString& program, int line,
+                                  std::chrono::milliseconds limit) {
   Start();
   QStringList trace;
-  watchdog_->Begin();
+  ++running_;
+  watchdog_->Begin(limit);
   const QJSValue result = engine_->evaluate(program, pageUrl_, line, &trace);
-  if (watchdog_->End()) {
-    Report(line, QStringLiteral("het script liep langer dan %1 seconden en is afgebroken.")
-                     .arg(std::chrono::duration<double>(limit_).count()));
+  const ScriptWatchdog::Outcome outcome = watchdog_->End();
+  --running_;
+  // Stopped code stood where a call it made after the stop failed.
+  const int at = trace.isEmpty() ? line : LineOf(result, trace, line);
+  if (outcome.stopped == ScriptWatchdog::Reason::kNone && !trace.isEmpty()) {
+    Report(at, result.toString());
+  }
+  return {outcome.stopped, outcome.used, at};
+}
+
+void PageScripts::ReportStop(const Ran& ran) {
+  if (ran.stopped == ScriptWatchdog::Reason::kMemory) {
+    Report(ran.at, QStringLiteral("het script gebruikte meer dan %1 MB geheugen en is afgebroken.")
+                       .arg(memoryLimit_ >> 20));
     return;
   }
-  if (!trace.isEmpty()) Report(LineOf(result, trace, line), result.toString());
+  Report(ran.at, QStringLiteral("het script liep langer dan %1 seconden en is afgebroken.")
+                     .arg(Seconds(limit_)));
+}
+
+void PageScripts::End() {
+  ended_ = true;
+  if (watchdog_) watchdog_->Stop();
+}
+
+void PageScripts::ReportPage(const std::string& what) {
+  output_.err("varo: " + pagePath_ + ": " + what);
+  if (note_) note_("Op deze pagina: " + what);
 }
 
 void PageScripts::Report(int line, const QString& what) {
   output_.err("varo: " + pagePath_ + ":" + std::to_string(line) + ": " + what.toStdString());
+  if (note_) note_("Script op regel " + std::to_string(line) + ": " + what.toStdString());
 }
 
 void PageScripts::WriteOut(const QString& line) {
@@ -208,6 +326,14 @@ void PageScripts::WriteOut(const QString& line) {
 
 void PageScripts::WriteErr(const QString& line) {
   output_.err(line.toStdString());
+}
+
+// As a browser shows it: a modal message with the page's title, closed with OK.
+void PageScripts::Alert(const QString& text) {
+  ScriptWatchdog::Paused paused(*watchdog_);
+  QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, window_);
+  box.setObjectName(QStringLiteral("alert"));
+  box.exec();
 }
 
 void PageScripts::Close() {

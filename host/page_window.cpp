@@ -1,5 +1,8 @@
 #include "host/page_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,11 +94,19 @@ int TallestWindowOn(const QScreen* screen) {
 
 PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost host)
     : pageScripts_(page.scripts),
+      externalScripts_(page.externalScripts),
+      otherLanguageScripts_(page.otherLanguageScripts),
       host_(std::move(host)),
-      scripts_(pagePath, host_.output, host_.scriptLimit) {
+      scripts_(pagePath, host_.output, host_.scriptLimit, host_.scriptBudget) {
+  scripts_.SetNotes([this](const std::string& text) { AddScriptNote(text); });
+  scripts_.SetUnattended(host_.unattended);
+  scripts_.LimitMemory(host_.scriptMemory);
   if (!host_.safety) host_.safety = OwnSafety;
   // A page without a title is named by its file, as a browser names it.
-  setWindowTitle(page.title.empty() ? WindowTitle(pagePath) : QString::fromStdString(page.title));
+  const QString title =
+      page.title.empty() ? WindowTitle(pagePath) : QString::fromStdString(page.title);
+  setWindowTitle(title);
+  scripts_.SetWindow(this, title);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
@@ -238,7 +249,42 @@ void PageWindow::AddNote(const std::string& text) {
   layout_->addWidget(note);
 }
 
+// Under the first control, in the order they came; at the top of a page without one.
+void PageWindow::AddScriptNote(const std::string& text) {
+  auto* note = new QLabel(QString::fromStdString(text), content_);
+  note->setObjectName("scriptNote");
+  note->setWordWrap(true);
+  note->setFixedWidth(kColumnWidth);
+  note->setTextFormat(Qt::PlainText);
+  QPalette palette = note->palette();
+  palette.setColor(QPalette::WindowText, kNoteRed);
+  note->setPalette(palette);
+  const int first = controls_.empty() ? -1 : layout_->indexOf(controls_.front());
+  layout_->insertWidget(first + 1 + scriptNotes_++, note);
+  // Once the code has run: a window just shown may not yet have the size it was given.
+  QMetaObject::invokeMethod(this, &PageWindow::FitToPage, Qt::QueuedConnection);
+}
+
+// The code that runs waits in a modal window of its own, or will stop at once; it then unwinds
+// with no window to open and no call to make, and the program ends with the page.
+void PageWindow::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  scripts_.End();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+  }
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
 void PageWindow::RunScripts() {
+  if (externalScripts_ > 0)
+    scripts_.ReportPage("scripts uit andere bestanden (src) worden niet geladen.");
+  if (otherLanguageScripts_ > 0) {
+    scripts_.ReportPage(
+        "scripts in een andere taal dan JavaScript (zoals VBScript) worden niet uitgevoerd.");
+  }
   for (const PageScript& script : pageScripts_) {
     if (closing_) return;
     scripts_.RunScript(script.code, script.line);

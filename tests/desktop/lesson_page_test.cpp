@@ -1,5 +1,6 @@
 // A learner's path through a lesson page: open it, work its problem, press a button of the
 // page.
+#include <algorithm>
 #include <fstream>
 
 #include "engine/tableau_file.h"
@@ -68,6 +69,42 @@ TEST_F(LessonPage, APageWithoutATitleIsNamedByItsFile) {
   untitled.erase(untitled.find("<title>"), std::string("<title>Les 1</title>").size());
   StartOnPage(untitled, {TitleNaming("les.html")});
   EXPECT_TRUE(desktop().Find(TitleNaming("les.html")));
+}
+
+// A page whose button opens one message after another: the learner closes the page's window
+// with the window manager while a message is open, and the program ends with it.
+TEST_F(LessonPage, ClosingThePageEndsItsCodeThatOpensWindowAfterWindowAndTheProgram) {
+  StartOnPage(R"html(<!DOCTYPE html>
+<html><head><title>Les 2</title></head><body>
+<object id="Varo1" classid="clsid:F2DB9D0C-B870-4387-BBE9-8005BBC4753C"></object>
+<p><button onclick="for (;;) Varo1.ShowAboutBox();">Info</button></p>
+</body></html>)html",
+              {"Les 2"});
+  Desktop& d = desktop();
+  d.Click(kFirstPageButton);
+  ASSERT_TRUE(d.WaitForWindow("Over Tablaris")) << d.Describe();
+  d.CloseByWindowManager(d.Main());
+  EXPECT_TRUE(d.VaroEnded()) << d.Describe();
+}
+
+// A failure of the page's code is said in the page, under the control, where the learner
+// reads it.
+TEST_F(LessonPage, AScriptErrorIsSaidInThePage) {
+  StartOnPage(R"html(<!DOCTYPE html>
+<html><head><title>Les 3</title></head><body>
+<object id="Varo1" classid="clsid:F2DB9D0C-B870-4387-BBE9-8005BBC4753C"></object>
+<script>Varo1.SchrijfTableau("/tmp/buiten.tbl");</script>
+</body></html>)html",
+              {"Les 3"});
+  Desktop& d = desktop();
+  // The note's red, in the band of text right under the control.
+  const Area note{{0, 4440 + 60}, 9000, 450};
+  EXPECT_TRUE(WaitUntil([&] {
+    const Image band = d.Grab(note);
+    return std::any_of(band.pixels.begin(), band.pixels.end(),
+                       [](const Rgb& p) { return p.r > 120 && p.g < 60 && p.b < 60; });
+  })) << d.Log("varo");
+  EXPECT_NE(d.Log("varo").find(":4: Error: "), std::string::npos) << d.Log("varo");
 }
 
 }  // namespace

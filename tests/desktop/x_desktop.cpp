@@ -328,6 +328,25 @@ Desktop::~Desktop() {
   fs::remove_all(folder_, ignored);
 }
 
+void Desktop::CloseByWindowManager(WindowId window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = Intern(display_, "_NET_CLOSE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // as a pager or the frame asks, not the program itself
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display_);
+}
+
+bool Desktop::VaroEnded() {
+  if (!WaitUntil([this] { return waitpid(varo_, nullptr, WNOHANG) == varo_; })) return false;
+  varo_ = -1;
+  return true;
+}
+
 std::string Desktop::Log(const std::string& program) const {
   std::ifstream in(InFolder(program + ".log"));
   std::stringstream text;

@@ -171,6 +171,10 @@ class Desktop {
   std::optional<WindowId> WaitForWindow(const std::string& title,
                                         int milliseconds = kDeadlineMilliseconds);
   bool WaitUntilClosed(const std::string& title);
+  // Asks the window manager to close the window, as the close button of its frame does.
+  void CloseByWindowManager(WindowId window);
+  // Whether varo has ended, within the deadline.
+  bool VaroEnded();
   // Closes a window by a key and waits until the main window has the focus again.
   bool Dismiss(const std::string& title, const std::string& key);
   // Whether a message window shows the warning picture ("Invoerfout!" does, "Optimale

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "host/page.h"
 #include "host/page_window.h"
 #include "host/trail_tool_bar.h"
+#include "host/unattended_windows.h"
 #include "tests/support/modal_closer.h"
 #include "view/tableau_grid.h"
 
@@ -83,6 +85,9 @@ class PageTest : public ::testing::Test {
     host.output = {[this](const std::string& line) { out_.push_back(line); },
                    [this](const std::string& line) { err_.push_back(line); }};
     host.scriptLimit = limit_;
+    host.scriptBudget = budget_;
+    host.scriptMemory = memory_;
+    host.unattended = unattended_;
     window_ = std::make_unique<PageWindow>(page, path_, std::move(host));
     window_->show();
     QApplication::processEvents();
@@ -103,10 +108,13 @@ class PageTest : public ::testing::Test {
   static std::string Text(const QLineEdit& box) { return box.text().toStdString(); }
 
   // The container's notes in the page, in order.
-  std::vector<std::string> notes() const {
+  std::vector<std::string> notes() const { return textsOf("pageNote"); }
+  // What the page's code said in the page, in order.
+  std::vector<std::string> scriptNotes() const { return textsOf("scriptNote"); }
+  std::vector<std::string> textsOf(const char* name) const {
     std::vector<std::string> texts;
     for (const QLabel* note :
-         window_->Content().findChildren<QLabel*>("pageNote", Qt::FindDirectChildrenOnly)) {
+         window_->Content().findChildren<QLabel*>(name, Qt::FindDirectChildrenOnly)) {
       texts.push_back(note->text().toStdString());
     }
     return texts;
@@ -127,6 +135,9 @@ class PageTest : public ::testing::Test {
   ControlServer server_{PLUGIN_DIR};
   std::function<IObjectSafety&(ControlFactory&)> safety_;
   std::chrono::milliseconds limit_ = kScriptTimeLimit;
+  std::chrono::milliseconds budget_ = kPageScriptBudget;
+  std::size_t memory_ = kScriptMemoryLimit;
+  bool unattended_ = false;
   std::string path_;
   std::vector<std::string> out_, err_;
   std::unique_ptr<PageWindow> window_;
@@ -623,6 +634,197 @@ TEST_F(PageTest, APageWithoutCodeStartsNoScriptEngine) {
   Open(ControlObject("Varo1") + "<button>Niets</button>");
   window_->Content().findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
   EXPECT_FALSE(window_->Scripts().Started());
+}
+
+// ---- Code that will not stop, and what the learner sees of the code's failures ----
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds Since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// Each runs into the limit in its own way; the next script still runs.
+TEST_F(PageTest, CodeThatWillNotEndIsStoppedWithinItsLimit) {
+  const struct {
+    const char* name;
+    const char* code;
+  } cases[] = {
+      {"recursion from a catch", "function f() { try { f(); } catch (e) { f(); } }\nf();"},
+      {"recursion from a finally", "function f() { try { f(); } finally { f(); } }\nf();"},
+      {"a loop around that recursion",
+       "function f() { try { f(); } catch (e) { f(); } }\nfor (;;) { try { f(); } catch (e) {} }"},
+      {"a loop that catches the stop", "for (;;) { try { for (;;) {} } catch (e) {} }"},
+  };
+  limit_ = 300ms;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    err_.clear();
+    out_.clear();
+    const Clock::time_point start = Clock::now();
+    Open(ControlObject("Varo1") + Script(c.code) + Script("console.log('verder')"));
+    EXPECT_LT(Since(start), 3s);
+    ASSERT_EQ(err_.size(), 1u) << errors();
+    EXPECT_NE(err_[0].find("langer dan 0.3 seconden"), std::string::npos) << err_[0];
+    EXPECT_EQ(out_, std::vector<std::string>{"verder"});
+  }
+}
+
+TEST_F(PageTest, ThePagesScriptsTogetherStopAtTheBudgetWithOneNotice) {
+  limit_ = 200ms;
+  budget_ = 500ms;
+  std::string body = ControlObject("Varo1");
+  for (int i = 0; i < 100; ++i)
+    body += Script("for (;;) {}");
+  const Clock::time_point start = Clock::now();
+  Open(body + Script("console.log('niet uitgevoerd')"));
+  EXPECT_LT(Since(start), 2s);
+  EXPECT_TRUE(out_.empty());
+  // Each script takes its limit until too little of the budget is left: a slow machine spends
+  // the budget in fewer scripts, never in more.
+  ASSERT_GE(err_.size(), 2u) << errors();
+  ASSERT_LE(err_.size(), 3u) << errors();
+  for (std::size_t i = 0; i + 1 < err_.size(); ++i)
+    EXPECT_NE(err_[i].find("langer dan 0.2 seconden"), std::string::npos) << err_[i];
+  EXPECT_NE(err_.back().find("samen langer dan 0.5 seconden"), std::string::npos) << errors();
+  EXPECT_EQ(scriptNotes().size(), err_.size());
+  // A button is the learner's: it has its own limit.
+  window_->Scripts().RunHandler("console.log('knop')", 1);
+  EXPECT_EQ(out_, std::vector<std::string>{"knop"});
+}
+
+TEST_F(PageTest, UnattendedAModalWindowsTimeIsTheScripts) {
+  limit_ = 300ms;
+  unattended_ = true;
+  std::vector<std::string> said;
+  UnattendedWindows closer([&](const std::string& line) { said.push_back(line); });
+  for (const char* loop : {"for (;;) Varo1.ShowAboutBox();", "for (;;) alert('nogmaals');"}) {
+    SCOPED_TRACE(loop);
+    err_.clear();
+    const Clock::time_point start = Clock::now();
+    Open(ControlObject("Varo1") + Script(std::string("var n = 0;\n") + loop));
+    EXPECT_LT(Since(start), 3s);
+    ASSERT_EQ(err_.size(), 1u) << errors();
+    EXPECT_NE(err_[0].find(":5: het script liep langer"), std::string::npos)
+        << "the line it was stopped on: " << err_[0];
+  }
+  EXPECT_NE(std::find(said.begin(), said.end(), "varo: Les: nogmaals"), said.end());
+}
+
+TEST_F(PageTest, ClosingThePageEndsTheCodeThatWaitsInItsModalWindow) {
+  ModalCloser closer;
+  closer.otherwise = [this](QDialog&) { window_->close(); };
+  Open(ControlObject("Varo1") + "<button onclick='for (;;) Varo1.ShowAboutBox();'>Lus</button>");
+  bool closed = false;
+  QObject::connect(window_.get(), &PageWindow::closed, [&] { closed = true; });
+  const Clock::time_point start = Clock::now();
+  window_->Content().findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
+  EXPECT_LT(Since(start), 2s);
+  EXPECT_EQ(closer.windows.size(), 1u);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(errors(), "");
+  window_->Scripts().RunHandler("console.log('niet meer')", 1);
+  EXPECT_TRUE(out_.empty());
+}
+
+// Calls of the engine's own that no interrupt reaches, each refused at once; the limit itself is
+// allowed.
+TEST_F(PageTest, AScriptCannotMakeOrGoThroughMoreThanTheLimitInOneCall) {
+  const struct {
+    const char* code;
+    const char* refusal;
+  } cases[] = {
+      {"'a'.repeat(1 << 28).replace(/a/g, 'bb')", "Deze tekst wordt te lang"},
+      {"''.padStart(1e9)", "Deze tekst wordt te lang"},
+      {"new Array(2 ** 28).fill(0)", "Deze lijst is te lang"},
+      {"new Array(2 ** 28).map(function (x) { return x; })", "Deze lijst is te lang"},
+      {"Object.keys(new Array(2 ** 28))", "Deze lijst is te lang"},
+      {"JSON.stringify({lijst: [1, new Array(2 ** 28)]})", "Deze lijst is te lang"},
+  };
+  std::string body = ControlObject("Varo1");
+  for (const auto& c : cases)
+    body += Script(c.code);
+  const std::string largest = std::to_string(kLargestScriptValue);
+  const Clock::time_point start = Clock::now();
+  Open(body +
+       Script("console.log('a'.repeat(3), 'b'.padStart(3, '-'), 'c'.padEnd(2), [1, 2].map(String));"
+              "console.log('ab'.repeat(" +
+              largest + " / 2).length, new Array(" + largest +
+              ").fill(0).length, JSON.stringify({a: [1, {b: 2}]}));"));
+  EXPECT_LT(Since(start), 3s);
+  EXPECT_EQ(out_, (std::vector<std::string>{"aaa --b c  1,2",
+                                            largest + " " + largest + " {\"a\":[1,{\"b\":2}]}"}));
+  ASSERT_EQ(err_.size(), std::size(cases)) << errors();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].code);
+    EXPECT_NE(err_[i].find(std::string("RangeError: ") + cases[i].refusal), std::string::npos);
+  }
+}
+
+TEST_F(PageTest, CodeThatTakesTooMuchMemoryIsStoppedAndThePageStaysUsable) {
+  memory_ = std::size_t{64} << 20;
+  const Clock::time_point start = Clock::now();
+  Open(ControlObject("Varo1") +
+       Script("var kept = [];\nfor (;;) kept.push(new Array(1 << 18).fill(1));") +
+       Script("kept = null; Varo1.prmRL = ' 7';"));
+  EXPECT_LT(Since(start), 3s);
+  ASSERT_EQ(err_.size(), 1u) << errors();
+  EXPECT_NE(err_[0].find("meer dan 64 MB geheugen"), std::string::npos) << err_[0];
+  EXPECT_EQ(RL(1), " 7");
+  EXPECT_EQ(scriptNotes().size(), 1u);
+}
+
+TEST_F(PageTest, TheCodesFailuresAreSaidInThePageUnderTheControl) {
+  Open(ControlObject("Varo1") + "<p>Tekst</p>" + Script("var a = 1;\nnietBestaand();") +
+       Script("Varo1.LeesTableau('ontbreekt.tbl');") +
+       Script("try { Varo1.Foo(); } catch (e) { console.log(e.message); }\nVaro1.Bar(1);"));
+  const std::vector<std::string> said = scriptNotes();
+  ASSERT_EQ(said.size(), 3u) << errors();
+  EXPECT_EQ(said[0].rfind("Script op regel 5: ReferenceError: nietBestaand", 0), 0u) << said[0];
+  EXPECT_EQ(said[1].rfind("Script op regel 8: Error: ", 0), 0u) << said[1];
+  EXPECT_NE(said[1].find("ontbreekt.tbl"), std::string::npos) << said[1];
+  EXPECT_EQ(said[2], "Script op regel 12: TypeError: Varoctrl heeft geen methode Bar.");
+  EXPECT_EQ(out_, std::vector<std::string>{"Varoctrl heeft geen methode Foo."});
+  EXPECT_EQ(err_.size(), 3u) << "standard error keeps its lines";
+  // Right under the control, before the page's text goes on.
+  QApplication::processEvents();
+  const auto labels = window_->Content().findChildren<QLabel*>();
+  const auto* first = window_->Content().findChild<QLabel*>("scriptNote");
+  const auto text = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+    return label->text().contains("Tekst");
+  });
+  ASSERT_NE(text, labels.end());
+  EXPECT_GT(first->y(), control().geometry().bottom());
+  EXPECT_LT(first->y(), (*text)->y());
+  EXPECT_EQ(window_->size(), window_->Content().size() + QSize(0, window_->ToolBar().height()))
+      << "the page grows with its notes";
+}
+
+TEST_F(PageTest, AScriptFromAnotherFileIsNotRunAndThePageSaysSo) {
+  Open(ControlObject("Varo1") + "<script src='les.js'></script>" + Script("console.log('eigen')"));
+  EXPECT_EQ(out_, std::vector<std::string>{"eigen"});
+  EXPECT_EQ(scriptNotes(),
+            std::vector<std::string>{
+                "Op deze pagina: scripts uit andere bestanden (src) worden niet geladen."});
+  EXPECT_EQ(err_,
+            std::vector<std::string>{"varo: " + path_ +
+                                     ": scripts uit andere bestanden (src) worden niet geladen."});
+}
+
+TEST_F(PageTest, AlertShowsAModalMessageWithThePagesTitle) {
+  ModalCloser closer;
+  std::vector<std::string> texts;
+  closer.otherwise = [&](QDialog& dialog) {
+    texts.push_back(dialog.windowTitle().toStdString() + "|" +
+                    static_cast<QMessageBox&>(dialog).text().toStdString());
+    dialog.accept();
+  };
+  Open(ControlObject("Varo1") +
+       Script("alert('Goed zo'); window.alert(3); alert(); console.log('na')"));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Les|Goed zo", "Les|3", "Les|"}));
+  EXPECT_EQ(out_, std::vector<std::string>{"na"});
+  EXPECT_EQ(errors(), "");
 }
 
 }  // namespace

@@ -236,6 +236,31 @@ window.close();
   EXPECT_TRUE(QImage(png).height() > 296) << "written also after window.close()";
 }
 
+// Standard output takes the page's text whole.
+TEST(Varo, AConsoleLineKeepsItsNul) {
+  QTemporaryDir dir;
+  const QString page =
+      Written(dir, "les.html", R"(<script>console.log("voor\u0000na", 1);</script>)");
+  const Outcome run = Varo({"--screenshot", dir.filePath("les.png"), page});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, std::string("voor\0na 1\n", 10));
+}
+
+// Nobody closes the windows of a screenshot, so their time is the script's: the real limit.
+TEST(Varo, AScreenshotStopsAScriptThatOpensWindowsForEver) {
+  QTemporaryDir dir;
+  const QString page =
+      Written(dir, "les.html",
+              R"(<object id="Varo1" classid="clsid:f2db9d0c-b870-4387-bbe9-8005bbc4753c"></object>
+<script>
+for (;;) Varo1.ShowAboutBox();
+</script>)");
+  const Outcome run = Varo({"--screenshot", dir.filePath("les.png"), page});
+  EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 400);
+  EXPECT_NE(run.err.find(":3: het script liep langer dan 5 seconden"), std::string::npos)
+      << run.err.substr(run.err.size() > 400 ? run.err.size() - 400 : 0);
+}
+
 // A browser of today runs no VBScript either; the page says so once, and its JavaScript runs.
 TEST(Varo, APagesVBScriptIsNotRunAndSaidOnce) {
   QTemporaryDir dir;
