@@ -23,14 +23,20 @@ bool LeaveTheCell(Varoctrl& via) {
 bool UndoStep(Varoctrl& via) {
   History& history = *via.Context().history;
   if (!history.CanUndo() || !LeaveTheCell(via)) return false;
-  if (CrossesProblems(history.Done().back().step)) Varoctrl::ClearGraphPictures();
+  // Leaving the cell may have stored an edit, which is then the step to undo.
+  if (history.CanUndo() && CrossesProblems(history.Done().back().step)) {
+    Varoctrl::ClearGraphPictures();
+  }
   return history.Undo(via.Context());
 }
 
 bool RedoStep(Varoctrl& via) {
   History& history = *via.Context().history;
   if (!history.CanRedo() || !LeaveTheCell(via)) return false;
-  if (CrossesProblems(history.Undone().back().step)) Varoctrl::ClearGraphPictures();
+  // Leaving the cell may have stored an edit, which leaves nothing to redo.
+  if (history.CanRedo() && CrossesProblems(history.Undone().back().step)) {
+    Varoctrl::ClearGraphPictures();
+  }
   return history.Redo(via.Context());
 }
 

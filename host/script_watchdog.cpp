@@ -13,7 +13,7 @@
 // calls of a catch or finally block while the engine is interrupted, so that a recursion from
 // such a block (2 to the depth calls) outlives any interrupt; with the limit at 0 every call
 // fails at once and the code unwinds. The watchdog's thread writes it, as it sets the engine's
-// interrupt flag: an aligned word that the running code reads at each call.
+// interrupt flag: an aligned word that the running code reads at each call, written whole.
 extern int qv4MaxCallDepth __asm__("_ZN3QV415ExecutionEngine14s_maxCallDepthE");
 
 namespace tablaris {
@@ -80,7 +80,7 @@ ScriptWatchdog::Outcome ScriptWatchdog::End() {
         used_ + (state_ == State::kRunning ? Clock::now() - started_ : Clock::duration{});
     state_ = State::kIdle;
     outcome.stopped = reason_;
-    if (fired_) qv4MaxCallDepth = savedCallDepth_;
+    if (fired_) __atomic_store_n(&qv4MaxCallDepth, savedCallDepth_, __ATOMIC_RELAXED);
     // The next code must run again.
     if (interrupted_) engine_.setInterrupted(false);
   }
@@ -100,8 +100,8 @@ void ScriptWatchdog::RefuseCallsLocked() {
   if (fired_) return;
   fired_ = true;
   // Only an engine that counts its calls can refuse them.
-  savedCallDepth_ = qv4MaxCallDepth;
-  if (savedCallDepth_ > 0) qv4MaxCallDepth = 0;
+  savedCallDepth_ = __atomic_load_n(&qv4MaxCallDepth, __ATOMIC_RELAXED);
+  if (savedCallDepth_ > 0) __atomic_store_n(&qv4MaxCallDepth, 0, __ATOMIC_RELAXED);
 }
 
 void ScriptWatchdog::InterruptLocked() {
