@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
@@ -30,12 +29,11 @@ constexpr int kCancelLeft = kOkLeft - kButtonGap - kButtonWidth;
 
 }  // namespace
 
-ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, QWidget* owner, const char* name,
-                                       const char* caption)
+ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, ColumnChoiceModel::Choice choice,
+                                       QWidget* owner, const char* name, const char* caption)
     : FixedDialog(owner, name, caption, kClientWidth, kClientHeight),
-      tableau_(tableau),
+      model_(tableau, choice),
       next_left_(kLineLeft) {
-  tableau_.blnUitvoeren = kFalse;
   QPushButton* cancel = AddCancelButton(kCancelLeft, kButtonTop);
   QPushButton* ok = AddOkButton(kOkLeft, kButtonTop);
   QWidget::setTabOrder(ok, cancel);
@@ -43,7 +41,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, QWidget* owner, const c
   connect(cancel, &QPushButton::clicked, this, &ColumnChoiceDialog::reject);
 
   AddCaption("Label2", "Kolom :", kKolomCaptionWidth, kRightAligned);
-  kolom_ = &AddNumber("txtKolom", "VScrollKolom", HighestColumn(tableau_));
+  AddNumber(ColumnChoiceModel::Number::kColumn, "txtKolom", "VScrollKolom");
 }
 
 void ColumnChoiceDialog::AddCaption(const char* name, const char* text, int widthTwips,
@@ -53,48 +51,41 @@ void ColumnChoiceDialog::AddCaption(const char* name, const char* text, int widt
   next_left_ += widthTwips + kGap;
 }
 
-ReversedSpin& ColumnChoiceDialog::AddNumber(const char* boxName, const char* spinName,
-                                            int highest) {
+void ColumnChoiceDialog::AddNumber(ColumnChoiceModel::Number number, const char* boxName,
+                                   const char* spinName) {
   QLineEdit* box = AddLockedBox(*this, boxName, next_left_, kLineTop, kBoxWidth, kLineHeight);
   auto* spin =
       new ReversedSpin(this, spinName, next_left_ + kBoxWidth, kLineTop, kSpinSize, kSpinSize);
   next_left_ += kBoxWidth + kSpinSize + kGap;
-  AddCountKeys(*box, *spin);
+  AddCountKeys(*box, [this, number](CountPress press) {
+    model_.Press(number, press);
+    ShowModel();
+  });
   PassFocusOn(*spin);
-  connect(spin, &ReversedSpin::countChanged, box,
-          [box](int count) { box->setText(QString::number(count)); });
-
-  spin->setEnabled(false);
-  spin->SetSteps(1, 1);
-  spin->SetTop(highest);
-  spin->SetBottom(1);
-  spin->SetValue(1);
-  spin->setEnabled(true);
-  box->setText(QString::number(spin->Value()));
-  return *spin;
+  connect(spin, &ReversedSpin::countChanged, this, [this, number](int value) {
+    model_.Set(number, value);
+    ShowModel();
+  });
+  numbers_.push_back({number, box, spin});
+  ShowModel();
 }
 
-int ColumnChoiceDialog::ChosenColumn() const {
-  return kolom_->Value();
+void ColumnChoiceDialog::ShowModel() {
+  for (const NumberView& view : numbers_) {
+    const CountSpin& spin = model_.Spin(view.number);
+    view.spin->Mirror(spin);
+    view.box->setText(QString::number(spin.Value()));
+  }
 }
 
 void ColumnChoiceDialog::Confirm() {
-  Store(tableau_);
-  tableau_.blnUitvoeren = kTrue;
+  model_.Ok();
   accept();
 }
 
 void ColumnChoiceDialog::reject() {
-  tableau_.blnUitvoeren = kFalse;
+  model_.Cancel();
   FixedDialog::reject();
-}
-
-int HighestColumn(const Tableau& tableau) {
-  return std::clamp(tableau.NrKolommen(), 1, kMaxColumns);
-}
-
-int HighestRow(const Tableau& tableau) {
-  return std::clamp(tableau.NrVglen(), 1, kMaxRows);
 }
 
 }  // namespace tablaris

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <Qt>
+#include <vector>
 
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
+#include "face/column_choice_model.h"
+
+class QLineEdit;
 
 namespace tablaris {
 
@@ -11,9 +15,9 @@ class ReversedSpin;
 
 // What the two column dialogs share: one line read from left to right, of captions and of
 // numbers that each show in a locked box beside the spin that chooses them, with Cancel and
-// OK below. The line starts with the column: "Kolom :", txtKolom and VScrollKolom. Opening lowers
-// blnUitvoeren and starts every number at 1; only OK writes the chosen numbers, and then raises
-// blnUitvoeren.
+// OK below. The line starts with the column: "Kolom :", txtKolom and VScrollKolom. A view of
+// ColumnChoiceModel: it shows the model's numbers and hands every move of a spin, OK and
+// Annuleren to the model.
 class ColumnChoiceDialog : public FixedDialog {
   Q_OBJECT
 
@@ -22,29 +26,27 @@ class ColumnChoiceDialog : public FixedDialog {
   void reject() override;
 
  protected:
-  ColumnChoiceDialog(Tableau& tableau, QWidget* owner, const char* name, const char* caption);
+  ColumnChoiceDialog(Tableau& tableau, ColumnChoiceModel::Choice choice, QWidget* owner,
+                     const char* name, const char* caption);
 
   // The next caption of the line, widthTwips wide.
   void AddCaption(const char* name, const char* text, int widthTwips, Qt::Alignment alignment);
-  // The next number of the line: its box, then its spin, running from 1 to highest.
-  ReversedSpin& AddNumber(const char* boxName, const char* spinName, int highest);
-
-  // OK: the chosen numbers into the model.
-  virtual void Store(Tableau& tableau) const = 0;
-
-  int ChosenColumn() const;
+  // The next number of the line: its box, then its spin.
+  void AddNumber(ColumnChoiceModel::Number number, const char* boxName, const char* spinName);
 
  private:
+  struct NumberView {
+    ColumnChoiceModel::Number number;
+    QLineEdit* box;
+    ReversedSpin* spin;
+  };
+
   void Confirm();
+  void ShowModel();
 
-  Tableau& tableau_;
+  ColumnChoiceModel model_;
   int next_left_;  // twips
-  ReversedSpin* kolom_ = nullptr;
+  std::vector<NumberView> numbers_;
 };
-
-// The highest column and row to choose from: the model's counts, which a script may have set
-// to anything, kept within one position and the arrays.
-int HighestColumn(const Tableau& tableau);
-int HighestRow(const Tableau& tableau);
 
 }  // namespace tablaris

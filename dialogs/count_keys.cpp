@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
-
-#include "dialogs/reversed_spin.h"
+#include <utility>
 
 namespace tablaris {
 
@@ -34,8 +33,24 @@ class FocusMark : public QWidget {
 
 }  // namespace
 
-CountKeys::CountKeys(QWidget& box, ReversedSpin& spin)
-    : QObject(&box), spin_(spin), mark_(new FocusMark(box)) {
+DialogKey DialogKeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return DialogKey::kEnter;
+    case Qt::Key_Escape:
+      return DialogKey::kEscape;
+    case Qt::Key_Up:
+      return DialogKey::kUp;
+    case Qt::Key_Down:
+      return DialogKey::kDown;
+    default:
+      return DialogKey::kOther;
+  }
+}
+
+CountKeys::CountKeys(QWidget& box, Press press)
+    : QObject(&box), press_(std::move(press)), mark_(new FocusMark(box)) {
   mark_->setGeometry(box.rect());
   box.installEventFilter(this);
 }
@@ -52,18 +67,12 @@ bool CountKeys::eventFilter(QObject* watched, QEvent* event) {
       mark_->setGeometry(static_cast<QWidget*>(watched)->rect());
       break;
     case QEvent::KeyPress: {
-      // The spin's top end is its highest count, and its upper arrow steps towards it.
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->modifiers() & ~Qt::KeypadModifier) break;
-      if (key->key() == Qt::Key_Up) {
-        spin_.triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return true;
-      }
-      if (key->key() == Qt::Key_Down) {
-        spin_.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return true;
-      }
-      break;
+      const bool withModifier = (key->modifiers() & ~Qt::KeypadModifier) != 0;
+      const CountPress press = CountPressOf(DialogKeyOf(*key), withModifier);
+      if (press == CountPress::kNone) break;
+      press_(press);
+      return true;
     }
     default:
       break;

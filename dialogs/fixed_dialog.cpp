@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
-#include "dialogs/count_keys.h"
 #include "dialogs/dialog_controls.h"
 #include "view/face_style.h"
 #include "view/twips.h"
@@ -72,7 +72,7 @@ void FixedDialog::PassFocusOn(QWidget& widget) {
   widget.installEventFilter(this);
 }
 
-void FixedDialog::AddCountKeys(QWidget& box, ReversedSpin& spin) {
+void FixedDialog::AddCountKeys(QWidget& box, CountKeys::Press press) {
   QWidget* previous =
       countBoxes_.empty() ? (cancel_ != nullptr ? cancel_ : ok_) : countBoxes_.back();
   countBoxes_.push_back(&box);
@@ -80,13 +80,24 @@ void FixedDialog::AddCountKeys(QWidget& box, ReversedSpin& spin) {
   if (previous != nullptr) setTabOrder(previous, &box);
   setTabOrder(&box, txtFocus_);
   PassFocusOn(box);
-  new CountKeys(box, spin);
+  new CountKeys(box, std::move(press));
 }
 
-bool FixedDialog::ReachedByTab(QObject* watched, QEvent* event) const {
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  return (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
-         std::find(countBoxes_.begin(), countBoxes_.end(), watched) != countBoxes_.end();
+bool FixedDialog::KeepsFocus(QObject* watched, QEvent* event) const {
+  FocusWay way = FocusWay::kOther;
+  switch (static_cast<QFocusEvent*>(event)->reason()) {
+    case Qt::TabFocusReason:
+      way = FocusWay::kTab;
+      break;
+    case Qt::BacktabFocusReason:
+      way = FocusWay::kBacktab;
+      break;
+    default:
+      break;
+  }
+  const bool countBox =
+      std::find(countBoxes_.begin(), countBoxes_.end(), watched) != countBoxes_.end();
+  return tablaris::KeepsFocus(countBox, way);
 }
 
 void FixedDialog::FocusTxtFocus() {
@@ -99,28 +110,29 @@ bool FixedDialog::event(QEvent* event) {
 }
 
 bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched != txtFocus_ && !ReachedByTab(watched, event)) {
+  if (event->type() == QEvent::FocusIn && watched != txtFocus_ && !KeepsFocus(watched, event)) {
     FocusTxtFocus();
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
-  // Pressed as a click would, so each button's own handler decides what the window writes.
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  if (focused != nullptr && focused->parent() != this) focused = nullptr;
   QPushButton* pressed = nullptr;
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      pressed = cancel_ != nullptr ? cancel_ : ok_;
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-      auto* focused = qobject_cast<QPushButton*>(focusWidget());
-      pressed = focused != nullptr && focused->parent() == this ? focused : ok_;
-      break;
-    }
-    default:
+  switch (PressOf(DialogKeyOf(*event), focused != nullptr, cancel_ != nullptr)) {
+    case DialogPress::kNone:
       QDialog::keyPressEvent(event);
       return;
+    case DialogPress::kFocusedButton:
+      pressed = focused;
+      break;
+    case DialogPress::kOk:
+      pressed = ok_;
+      break;
+    case DialogPress::kCancel:
+      pressed = cancel_;
+      break;
   }
   event->accept();
   if (pressed != nullptr && pressed->isEnabled()) pressed->click();

@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <vector>
 
+#include "dialogs/count_keys.h"
+
 class QLineEdit;
 class QPushButton;
 
 namespace tablaris {
-
-class ReversedSpin;
 
 // A modal window of fixed size, designed in twips, whose keyboard focus rests in a tiny box
 // txtFocus that stays empty: typing changes nothing. No button is made the default one, whose
@@ -30,9 +30,9 @@ class FixedDialog : public QDialog {
   // The widget passes the keyboard focus on to txtFocus whenever it receives it.
   void PassFocusOn(QWidget& widget);
   // The value box of a spin's count, added after the buttons: Tab and Backtab reach it, in the
-  // order the counts are added after Annuleren (or OK), and it answers Up and Down as the
-  // spin's arrows. Every other way in, a click included, passes the focus on as before.
-  void AddCountKeys(QWidget& box, ReversedSpin& spin);
+  // order the counts are added after Annuleren (or OK), and it hands Up and Down on as presses
+  // of the spin's arrows. Every other way in, a click included, passes the focus on as before.
+  void AddCountKeys(QWidget& box, CountKeys::Press press);
   void FocusTxtFocus();
 
   bool event(QEvent* event) override;
@@ -42,7 +42,7 @@ class FixedDialog : public QDialog {
 
  private:
   QPushButton* AddButton(const char* name, const char* caption, int left, int top);
-  bool ReachedByTab(QObject* watched, QEvent* event) const;
+  bool KeepsFocus(QObject* watched, QEvent* event) const;
 
   QLineEdit* txtFocus_ = nullptr;
   QPushButton* ok_ = nullptr;

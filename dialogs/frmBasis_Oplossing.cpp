@@ -49,7 +49,7 @@ QString Indexed(const char* name, int i) {
 
 frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
     : FixedDialog(owner, "frmBasis_Oplossing", " Basis oplossing", kClientWidth, kClientHeight),
-      tableau_(tableau) {
+      model_(tableau) {
   AddLabel(*this, "Label3", QStringLiteral("Doelfunctie F ="), kMargin, kFTop, kFCaptionWidth,
            kFHeight);
   lblFRL_ = AddBorderedLabel(*this, "lblFRL", QString(), kFrlLeft, kFTop, kFrlWidth, kFHeight,
@@ -58,8 +58,11 @@ frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
   lblFRL_->setToolTip(QString::fromUtf8(kFrlTooltip));
   CreateRows();
   QPushButton* ok = AddOkButton(kOkLeft, kOkTop);
-  connect(ok, &QPushButton::clicked, this, &frmBasis_Oplossing::Confirm);
-  Load();
+  connect(ok, &QPushButton::clicked, this, [this] {
+    model_.Ok();
+    accept();
+  });
+  ShowModel();
 }
 
 void frmBasis_Oplossing::CreateRows() {
@@ -74,33 +77,23 @@ void frmBasis_Oplossing::CreateRows() {
   }
 }
 
-void frmBasis_Oplossing::Load() {
-  tableau_.blnUitvoeren = kFalse;
-  lblFRL_->setText(QString::fromStdString(tableau_.strFRL));
-  const int rows = tableau_.NrVglen();
+void frmBasis_Oplossing::ShowModel() {
+  lblFRL_->setText(QString::fromStdString(model_.F()));
   for (int i = 1; i <= kMaxRows; ++i) {
-    const bool shown = i <= rows;
-    lblBasisVar_[i]->setVisible(shown);
-    lblGelijk_[i]->setVisible(shown);
-    txtRL_[i]->setVisible(shown);
-  }
-  for (int i = 1; i <= kMaxRows; ++i) {
-    const ColumnClass basis = tableau_.ClassifyColumn(tableau_.intBasis[i]);
-    if (basis.kind != ColumnKind::kNone) {
-      const ColumnLook& look = LookOf(basis.kind);
+    const BasisRowContent& row = model_.Rows()[i];
+    lblBasisVar_[i]->setVisible(row.shown);
+    lblGelijk_[i]->setVisible(row.shown);
+    txtRL_[i]->setVisible(row.shown);
+    if (row.variable.kind != ColumnKind::kNone) {
+      const ColumnLook& look = LookOf(row.variable.kind);
       QLabel& name = *lblBasisVar_[i];
-      name.setText(QString::fromStdString(VariableName(basis)));
+      name.setText(QString::fromStdString(VariableName(row.variable)));
       SetLabelBackground(name, look.colour);
       name.setToolTip(QString::fromUtf8(look.headerTooltip));
       SetBoxBackground(*txtRL_[i], look.colour);
     }
-    txtRL_[i]->setText(QString::fromStdString(tableau_.strRL[i]));
+    txtRL_[i]->setText(QString::fromStdString(row.value));
   }
-}
-
-void frmBasis_Oplossing::Confirm() {
-  tableau_.blnUitvoeren = kTrue;
-  accept();
 }
 
 }  // namespace tablaris

@@ -4,14 +4,15 @@
 
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
+#include "face/result_windows.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace tablaris {
 
-// The current basic solution, read on loading: for each constraint row the name of its basic
-// variable and its value, and the value of F. Loading lowers blnUitvoeren; OK raises it.
+// The current basic solution: for each constraint row the name of its basic variable and its
+// value, and the value of F. The view of BasisSolutionModel, which reads them on loading.
 class frmBasis_Oplossing : public FixedDialog {
   Q_OBJECT
 
@@ -20,10 +21,9 @@ class frmBasis_Oplossing : public FixedDialog {
 
  private:
   void CreateRows();
-  void Load();
-  void Confirm();
+  void ShowModel();
 
-  Tableau& tableau_;
+  BasisSolutionModel model_;
   QLabel* lblFRL_ = nullptr;
   // Index 0 unused, as in the model.
   std::array<QLabel*, kMaxRows + 1> lblBasisVar_{};

@@ -1,5 +1,7 @@
 #include "dialogs/frmFoutmelding.h"
 
+#include "face/result_windows.h"
+
 namespace tablaris {
 
 namespace {
@@ -17,7 +19,8 @@ frmFoutmelding::frmFoutmelding(const Tableau& tableau, QWidget* owner)
 
 void frmFoutmelding::showEvent(QShowEvent* event) {
   // Laid out before QDialog places the window, so it is centred at its final size.
-  face_.Show(tableau_.strFoutmelding, true, kLabelLeft);
+  const MessageContent message = FoutmeldingOf(tableau_);
+  face_.Show(message.text, message.WithPicture(), kLabelLeft);
   QDialog::showEvent(event);
 }
 

@@ -10,9 +10,6 @@ class frmKolommen_normeren : public ColumnChoiceDialog {
 
  public:
   frmKolommen_normeren(Tableau& tableau, QWidget* owner);
-
- private:
-  void Store(Tableau& tableau) const override;
 };
 
 }  // namespace tablaris

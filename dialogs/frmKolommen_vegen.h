@@ -11,11 +11,6 @@ class frmKolommen_vegen : public ColumnChoiceDialog {
 
  public:
   frmKolommen_vegen(Tableau& tableau, QWidget* owner);
-
- private:
-  void Store(Tableau& tableau) const override;
-
-  ReversedSpin* rij_ = nullptr;
 };
 
 }  // namespace tablaris

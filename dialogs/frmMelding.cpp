@@ -1,6 +1,6 @@
 #include "dialogs/frmMelding.h"
 
-#include "engine/messages.h"
+#include "face/result_windows.h"
 
 namespace tablaris {
 
@@ -14,6 +14,17 @@ constexpr int kLabelLeftPlain = 150;
 constexpr int kLabelLeftInvoerfout = 810;
 constexpr int kLabelLeftModelfout = 840;
 
+int LabelLeft(MessageLook look) {
+  switch (look) {
+    case MessageLook::kInvoerfout:
+      return kLabelLeftInvoerfout;
+    case MessageLook::kModelfout:
+      return kLabelLeftModelfout;
+    default:
+      return kLabelLeftPlain;
+  }
+}
+
 }  // namespace
 
 frmMelding::frmMelding(const Tableau& tableau, QWidget* owner)
@@ -23,17 +34,8 @@ frmMelding::frmMelding(const Tableau& tableau, QWidget* owner)
 
 void frmMelding::showEvent(QShowEvent* event) {
   // Laid out before QDialog places the window, so it is centred at its final size.
-  switch (tableau_.intMeldingNr) {
-    case kMeldingInvoerfout:
-      face_.Show(MeldingText(tableau_), true, kLabelLeftInvoerfout);
-      break;
-    case kMeldingModelfout:
-      face_.Show(MeldingText(tableau_), true, kLabelLeftModelfout);
-      break;
-    default:
-      face_.Show(MeldingText(tableau_), false, kLabelLeftPlain);
-      break;
-  }
+  const MessageContent message = MeldingOf(tableau_);
+  face_.Show(message.text, message.WithPicture(), LabelLeft(message.look));
   QDialog::showEvent(event);
 }
 

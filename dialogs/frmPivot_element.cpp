@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_controls.h"
+#include "face/result_windows.h"
 
 namespace tablaris {
 
@@ -28,13 +29,14 @@ constexpr int kOkTop = kClientHeight - kOkBottomMargin - kButtonHeight;
 
 frmPivot_element::frmPivot_element(const Tableau& tableau, QWidget* owner)
     : FixedDialog(owner, "frmPivot_element", " Pivot-element", kClientWidth, kClientHeight) {
+  const PivotElementContent pivot = PivotElementOf(tableau);
   AddLabel(*this, "Label2", QStringLiteral("Pivot-rij..........:"), kCaptionLeft, kRijTop,
            kCaptionWidth, kLineHeight);
-  AddBorderedLabel(*this, "lblPivot_rij", QString::number(tableau.intPivotRij), kValueLeft, kRijTop,
+  AddBorderedLabel(*this, "lblPivot_rij", QString::fromStdString(pivot.row), kValueLeft, kRijTop,
                    kValueWidth, kLineHeight, kCentred);
   AddLabel(*this, "Label1", QStringLiteral("Pivot-kolom...:"), kCaptionLeft, kKolomTop,
            kCaptionWidth, kLineHeight);
-  AddBorderedLabel(*this, "lblPivot_kolom", QString::number(tableau.intPivotKolom), kValueLeft,
+  AddBorderedLabel(*this, "lblPivot_kolom", QString::fromStdString(pivot.column), kValueLeft,
                    kKolomTop, kValueWidth, kLineHeight, kCentred);
   QPushButton* ok = AddOkButton(kOkLeft, kOkTop);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

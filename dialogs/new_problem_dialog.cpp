@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <algorithm>
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
@@ -47,9 +46,10 @@ constexpr int kOkLeft = kCancelLeft + kButtonWidth + kButtonGap;
 
 }  // namespace
 
-NewProblemDialog::NewProblemDialog(QWidget* owner, const char* name, int clientHeightTwips,
-                                   const char* titleName, const char* titleText)
-    : FixedDialog(owner, name, kCaption, kClientWidth, clientHeightTwips) {
+NewProblemDialog::NewProblemDialog(Tableau& tableau, NewProblemModel::Method method, QWidget* owner,
+                                   const char* name, int clientHeightTwips, const char* titleName,
+                                   const char* titleText)
+    : FixedDialog(owner, name, kCaption, kClientWidth, clientHeightTwips), model_(tableau, method) {
   QLabel* title = AddBorderedLabel(*this, titleName, QString::fromUtf8(titleText), 0, 0,
                                    kClientWidth, kTitleHeight, kCentred);
   SetLabelBackground(*title, kTitleYellow);
@@ -93,21 +93,20 @@ QLabel* NewProblemDialog::AddValueBox(const char* name, int top, Colour backgrou
   return box;
 }
 
-ReversedSpin* NewProblemDialog::AddSpin(const char* name, int top, int lowest, int highest) {
-  auto* spin = new ReversedSpin(this, name, kSpinLeft, top, kSpinWidth, kRowHeight);
-  spin->SetTop(highest);
-  spin->SetBottom(lowest);
+void NewProblemDialog::AddCountRow(ProblemCount count, const char* boxName, const char* spinName,
+                                   int top, Colour background) {
+  QLabel* box = AddValueBox(boxName, top, background);
+  auto* spin = new ReversedSpin(this, spinName, kSpinLeft, top, kSpinWidth, kRowHeight);
   PassFocusOn(*spin);
-  return spin;
-}
-
-NewProblemDialog::CountRow NewProblemDialog::AddCountRow(const char* boxName, const char* spinName,
-                                                         int top, Colour background, int lowest,
-                                                         int highest) {
-  const CountRow row{AddValueBox(boxName, top, background),
-                     AddSpin(spinName, top, lowest, highest)};
-  AddCountKeys(*row.box, *row.spin);
-  return row;
+  AddCountKeys(*box, [this, count](CountPress press) {
+    model_.Press(count, press);
+    ShowModel();
+  });
+  connect(spin, &ReversedSpin::countChanged, this, [this, count](int value) {
+    model_.Set(count, value);
+    ShowModel();
+  });
+  rows_.push_back({count, box, spin});
 }
 
 QLabel* NewProblemDialog::AddStrip(const char* name, int top, Colour colour) {
@@ -118,44 +117,25 @@ QLabel* NewProblemDialog::AddStrip(const char* name, int top, Colour colour) {
 
 void NewProblemDialog::AddDecisionRow(int top) {
   AddCaption("Label2", "Aantal beslissingsvariabelen :", top);
-  const CountRow row = AddCountRow("lblNrBeslisVarM", "VScroll_NrBeslisVarM", top, kValueBoxWhite,
-                                   kFewestDecisionVariables, kMostDecisionVariables);
-  lblNrBeslisVarM_ = row.box;
-  VScroll_NrBeslisVarM_ = row.spin;
-  connect(VScroll_NrBeslisVarM_, &ReversedSpin::countChanged, this,
-          &NewProblemDialog::VScroll_NrBeslisVarM_Change);
+  AddCountRow(ProblemCount::kDecision, "lblNrBeslisVarM", "VScroll_NrBeslisVarM", top,
+              kValueBoxWhite);
 }
 
-void NewProblemDialog::OpenDecisionCount(std::int16_t modelCount) {
-  NrBeslisVar_ = static_cast<std::int16_t>(
-      std::clamp<int>(modelCount, kFewestDecisionVariables, kMostDecisionVariables));
-  ShowCount(*lblNrBeslisVarM_, NrBeslisVar_);
-  SetWhileDisabled(*VScroll_NrBeslisVarM_, NrBeslisVar_);
-}
-
-void NewProblemDialog::SetWhileDisabled(ReversedSpin& spin, int count) {
-  spin.setEnabled(false);
-  spin.SetValue(count);
-  spin.setEnabled(true);
+void NewProblemDialog::ShowModel() {
+  for (const CountRow& row : rows_) {
+    row.spin->Mirror(model_.Spin(row.count));
+    ShowCount(*row.box, model_.Count(row.count));
+  }
+  ShowDerivedCounts();
 }
 
 void NewProblemDialog::ShowCount(QLabel& box, int count) {
   box.setText(QString::fromStdString(BlankedNumber(count)));
 }
 
-void NewProblemDialog::StoreCounts(Tableau& tableau, std::int16_t kleinerGelijk,
-                                   std::int16_t groterGelijk, std::int16_t gelijk) const {
-  tableau.NrKleinerGelijkVglen = kleinerGelijk;
-  tableau.NrGroterGelijkVglen = groterGelijk;
-  tableau.NrGelijkVglen = gelijk;
-  tableau.NrBeslisVar = NrBeslisVar_;
-  tableau.RecomputeDerivedCounts();
-  tableau.blnUitvoeren = kTrue;
-}
-
-void NewProblemDialog::VScroll_NrBeslisVarM_Change(int value) {
-  NrBeslisVar_ = static_cast<std::int16_t>(value);
-  ShowCount(*lblNrBeslisVarM_, NrBeslisVar_);
+void NewProblemDialog::OKButton_Click() {
+  model_.Ok();
+  accept();
 }
 
 }  // namespace tablaris

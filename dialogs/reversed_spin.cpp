@@ -1,5 +1,8 @@
 #include "dialogs/reversed_spin.h"
 
+#include <QSignalBlocker>
+
+#include "face/count_spin.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -17,17 +20,12 @@ void ReversedSpin::SetValue(int count) {
   setValue(-count);
 }
 
-void ReversedSpin::SetTop(int highest) {
-  setMinimum(-highest);
-}
-
-void ReversedSpin::SetBottom(int lowest) {
-  setMaximum(-lowest);
-}
-
-void ReversedSpin::SetSteps(int small, int page) {
-  setSingleStep(small);
-  setPageStep(page);
+void ReversedSpin::Mirror(const CountSpin& spin) {
+  const QSignalBlocker quiet(this);
+  setRange(-spin.Top(), -spin.Bottom());
+  setSingleStep(spin.Step());
+  setPageStep(spin.Step());
+  setValue(-spin.Value());
 }
 
 }  // namespace tablaris

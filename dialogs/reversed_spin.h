@@ -4,6 +4,8 @@
 
 namespace tablaris {
 
+class CountSpin;
+
 // A spin control: a vertical scroll bar only as tall as its two arrows, whose top end is the
 // highest value, so the upper arrow counts up. The bar itself runs over the negated counts.
 class ReversedSpin : public QScrollBar {
@@ -16,11 +18,10 @@ class ReversedSpin : public QScrollBar {
   int Top() const { return -minimum(); }
   int Bottom() const { return -maximum(); }
 
-  // Each of these may move the value into the new range, and then reports the change.
+  // Moves the value within the range, and then reports the change.
   void SetValue(int count);
-  void SetTop(int highest);
-  void SetBottom(int lowest);
-  void SetSteps(int small, int page);
+  // Shows the model's spin: its limits, its step and its count, reporting no change.
+  void Mirror(const CountSpin& spin);
 
  signals:
   void countChanged(int count);

@@ -8,8 +8,9 @@
 
 namespace tablaris {
 
-// The most decision variables, and the most rows of one kind, a problem can have.
-constexpr int kMaxCountOfAKind = 10;
+// The most decision variables, and the most rows of one kind, a problem can have: one kind
+// may fill every row, and the decision variables are held to the same bound.
+constexpr int kMaxCountOfAKind = kMaxRows;
 
 // A number as a 16-bit integer, as counts and M are converted: rounded to the nearest whole
 // number, halves to the even neighbour; nullopt when that lies outside 16 bits or the number

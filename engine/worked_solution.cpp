@@ -1,5 +1,7 @@
 #include "engine/worked_solution.h"
 
+#include <algorithm>
+
 #include "engine/control_state.h"
 #include "engine/messages.h"
 #include "engine/pivot_search.h"
@@ -102,15 +104,21 @@ BasicSolution BasicSolutionShown(const Tableau& tableau) {
   solution.f = t.strFRL;
   solution.decision.assign(static_cast<std::size_t>(std::max<int>(t.NrBeslisVar, 0)),
                            NumberTextOf(t.blnBreuken, 0));
-  for (int i = 1; i <= t.UsedRows(); ++i) {
-    const int column = t.intBasis[i];
-    solution.basic.push_back({column, t.strRL[i]});
-    const ColumnClass variable = t.ClassifyColumn(column);
+  solution.basic = BasicValuesOf(t, t.UsedRows());
+  for (const BasicValue& basic : solution.basic) {
+    const ColumnClass variable = t.ClassifyColumn(basic.column);
     if (variable.kind == ColumnKind::kDecision) {
-      solution.decision[static_cast<std::size_t>(variable.number - 1)] = t.strRL[i];
+      solution.decision[static_cast<std::size_t>(variable.number - 1)] = basic.value;
     }
   }
   return solution;
+}
+
+std::vector<BasicValue> BasicValuesOf(const Tableau& tableau, int rows) {
+  std::vector<BasicValue> values;
+  for (int i = 1; i <= std::clamp(rows, 0, kMaxRows); ++i)
+    values.push_back({tableau.intBasis[i], tableau.strRL[i]});
+  return values;
 }
 
 }  // namespace tablaris

@@ -227,6 +227,28 @@ TEST(BasicSolutionShown, IsWhatTheBasicSolutionWindowShows) {
       << "the values are those after the step, not of the F row shown";
 }
 
+// The rows as the tableau holds them, never past the arrays, whatever count is asked for.
+TEST(BasicValuesOf, ReadsEachRowsBasisAndTextWithinTheArrays) {
+  Tableau t;
+  for (int i = 1; i <= kMaxRows; ++i) {
+    t.intBasis[i] = static_cast<std::int16_t>(10 + i);
+    t.strRL[i] = "rij " + std::to_string(i);
+  }
+  const struct {
+    int rows;
+    std::size_t read;
+  } cases[] = {{3, 3}, {0, 0}, {-5, 0}, {kMaxRows, kMaxRows}, {32767, kMaxRows}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const auto values = BasicValuesOf(t, c.rows);
+    ASSERT_EQ(values.size(), c.read);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      EXPECT_EQ(values[i].column, static_cast<int>(11 + i));
+      EXPECT_EQ(values[i].value, "rij " + std::to_string(i + 1));
+    }
+  }
+}
+
 TEST(ProblemOf, WritesTheProblemAsTheLearnerDoes) {
   const struct {
     const char* name;

@@ -1,4 +1,4 @@
-// The layers point one way: numbers <- engine <- view <- dialogs, graph <- control <- host.
+// The layers point one way: numbers <- engine <- face <- view <- dialogs, graph <- control <- host.
 // Linking catches a lower layer that calls into a higher one; these tests catch the includes,
 // which a shared include root lets through.
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ struct FolderRule {
   bool qtAllowed;
 };
 
-const std::set<std::string> kLayers = {"numbers", "engine",  "view", "dialogs",
-                                       "graph",   "control", "host"};
+const std::set<std::string> kLayers = {"numbers", "engine", "face",    "view",
+                                       "dialogs", "graph",  "control", "host"};
 
 std::set<std::string> LayersAnd(const std::string& folder) {
   auto folders = kLayers;
@@ -37,11 +37,12 @@ const std::map<std::string, FolderRule>& Rules() {
   static const std::map<std::string, FolderRule> rules = {
       {"numbers", {{}, false}},
       {"engine", {{"numbers"}, false}},
-      {"view", {{"numbers", "engine"}, true}},
-      {"dialogs", {{"numbers", "engine", "view"}, true}},
-      {"graph", {{"numbers", "engine", "view"}, true}},
+      {"face", {{"numbers", "engine"}, false}},
+      {"view", {{"numbers", "engine", "face"}, true}},
+      {"dialogs", {{"numbers", "engine", "face", "view"}, true}},
+      {"graph", {{"numbers", "engine", "face", "view"}, true}},
       {"graph/plot", {{"numbers", "engine"}, false}},
-      {"control", {{"numbers", "engine", "view", "dialogs", "graph"}, true}},
+      {"control", {{"numbers", "engine", "face", "view", "dialogs", "graph"}, true}},
       {"host", {kLayers, true}},
       {"support", {{"numbers", "engine"}, false}},
       {"fuzz", {LayersAnd("support"), true}},
@@ -194,9 +195,9 @@ class PlantedLayers : public ::testing::Test {
   PlantedLayers() {
     std::random_device device;
     root_ = fs::temp_directory_path() / ("tablaris-layers-" + std::to_string(device()));
-    for (const char* file :
-         {"engine/tableau.h", "view/twips.h", "control/menus.h", "host/command_line.h",
-          "dialogs/fixed_dialog.h", "tests/engine/problems.h", "support/null_face.h"}) {
+    for (const char* file : {"engine/tableau.h", "face/dialog_keys.h", "view/twips.h",
+                             "control/menus.h", "host/command_line.h", "dialogs/fixed_dialog.h",
+                             "tests/engine/problems.h", "support/null_face.h"}) {
       Write(file, "#pragma once\n");
     }
   }
@@ -258,6 +259,18 @@ TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLin
       {"host/main.cpp", "#include \"control/menus.h\"", false},
       {"tests/host/varo_test.cpp", "#include \"host/command_line.h\"", false},
       {"bench/engine_bench.cpp", "#include \"support/null_face.h\"", false},
+      {"face/dialogs.cpp", "#include \"view/twips.h\"", true},
+      {"face/dialogs.cpp", "#include \"dialogs/fixed_dialog.h\"", true},
+      {"face/dialogs.cpp", "#include \"control/menus.h\"", true},
+      {"face/dialogs.cpp", "#include \"host/command_line.h\"", true},
+      {"face/dialogs.h", "#include <QKeyEvent>", true},
+      {"engine/cells.cpp", "#include \"face/dialog_keys.h\"", true},
+      {"numbers/text.cpp", "#include \"face/dialog_keys.h\"", true},
+      {"face/dialogs.cpp", "#include \"engine/tableau.h\"", false},
+      {"dialogs/window.cpp", "#include \"face/dialog_keys.h\"", false},
+      {"view/grid.cpp", "#include \"face/dialog_keys.h\"", false},
+      {"control/varoctrl.cpp", "#include \"face/dialog_keys.h\"", false},
+      {"tests/face/dialogs_test.cpp", "#include \"face/dialog_keys.h\"", false},
   };
   for (const auto& planted : cases) {
     SCOPED_TRACE(std::string(planted.file) + ": " + planted.line);
