@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 class Varoctrl;
@@ -8,11 +10,11 @@ class Varoctrl;
 // them through a control: a cell being edited is left first, as before every command, and an
 // entry it refuses stops them. A step goes back into the control that took it, or into via
 // when that control is gone. False when nothing was undone or redone.
-bool UndoStep(Varoctrl& via);
-bool RedoStep(Varoctrl& via);
+TABLARIS_EXPORT bool UndoStep(Varoctrl& via);
+TABLARIS_EXPORT bool RedoStep(Varoctrl& via);
 
 // Leaves a cell being edited, as every command does first. True when no cell keeps the focus:
 // none was being edited, or its entry was stored.
-bool LeaveTheCell(Varoctrl& via);
+TABLARIS_EXPORT bool LeaveTheCell(Varoctrl& via);
 
 }  // namespace tablaris

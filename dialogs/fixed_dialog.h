@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "numbers/exported.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +16,7 @@ class ReversedSpin;
 // txtFocus that stays empty: typing changes nothing. No button is made the default one, whose
 // thicker frame would change the designed face; the window itself takes Enter as OK (or as the
 // button that has the focus) and Escape as Annuleren, or as OK where there is no Annuleren.
-class FixedDialog : public QDialog {
+class TABLARIS_EXPORT FixedDialog : public QDialog {
   Q_OBJECT
 
  public:

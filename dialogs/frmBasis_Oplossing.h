@@ -4,6 +4,7 @@
 
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,7 @@ namespace tablaris {
 
 // The current basic solution, read on loading: for each constraint row the name of its basic
 // variable and its value, and the value of F. Loading lowers blnUitvoeren; OK raises it.
-class frmBasis_Oplossing : public FixedDialog {
+class TABLARIS_EXPORT frmBasis_Oplossing : public FixedDialog {
   Q_OBJECT
 
  public:

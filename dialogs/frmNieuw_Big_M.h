@@ -4,6 +4,7 @@
 
 #include "dialogs/new_problem_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 class QLabel;
 
@@ -14,7 +15,7 @@ class ReversedSpin;
 // The size of a new Big-M problem: decision variables, <=, >= and = constraints (2 to 10 in
 // all) and the value of M, with the slack, surplus and artificial variables that follow.
 // Reads the model when made, writes it only on OK.
-class frmNieuw_Big_M : public NewProblemDialog {
+class TABLARIS_EXPORT frmNieuw_Big_M : public NewProblemDialog {
   Q_OBJECT
 
  public:

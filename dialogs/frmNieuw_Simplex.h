@@ -4,6 +4,7 @@
 
 #include "dialogs/new_problem_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 class QLabel;
 
@@ -13,7 +14,7 @@ class ReversedSpin;
 
 // The size of a new standard simplex problem: decision variables and <= constraints, each of
 // which brings a slack variable. Reads the model when made, writes it only on OK.
-class frmNieuw_Simplex : public NewProblemDialog {
+class TABLARIS_EXPORT frmNieuw_Simplex : public NewProblemDialog {
   Q_OBJECT
 
  public:

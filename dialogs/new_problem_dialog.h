@@ -4,6 +4,7 @@
 
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 #include "view/colour.h"
 
 class QLabel;
@@ -32,7 +33,7 @@ constexpr char kGreaterEqualSign[] = "\u2265";
 // caption, a bordered value box and a spin right of it, the decision-variable row, and the
 // buttons OK and Annuleren (Annuleren closes the window and leaves the model alone).
 // Geometry is in twips; every row shares the same columns.
-class NewProblemDialog : public FixedDialog {
+class TABLARIS_EXPORT NewProblemDialog : public FixedDialog {
   Q_OBJECT
 
  protected:
