@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 class Varoctrl;
@@ -16,7 +18,7 @@ using DispatchError = std::optional<std::string>;
 // be set. By-reference arguments are references. File names are used as given: a container
 // that lets untrusted scripts call these restricts them first. A redraw, where a call makes
 // one, reaches every control of the thread, since they all show the one tableau.
-class VaroctrlDispatch {
+class TABLARIS_EXPORT VaroctrlDispatch {
  public:
   explicit VaroctrlDispatch(Varoctrl& control) : control_(control) {}
 

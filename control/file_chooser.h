@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/face.h"
+#include "numbers/exported.h"
 
 class QFileDialog;
 class QWidget;
@@ -14,7 +15,7 @@ namespace tablaris {
 // looks and behaves alike everywhere. Save As gives a name without extension the filter's
 // (".tbl") and asks before it replaces a file; Open takes the name of a missing file too, so
 // that reading it reports what is wrong.
-void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+TABLARIS_EXPORT void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 // Shows the dialog modally; the chosen path, or nothing when the learner cancelled.
 std::optional<std::string> ChooseFileWithDialog(const FileDialogRequest& request, QWidget* owner);

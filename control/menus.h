@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/face.h"
+#include "numbers/exported.h"
 #include "view/header_strip.h"
 
 class QAction;
@@ -17,7 +18,7 @@ class Varoctrl;
 // The four pop-up menus of the header's buttons. They are never shown as a bar; every item is
 // an action named as its menu control, so that tests and scripts find it by name, and bound
 // to its handler where it is made.
-class ControlMenus {
+class TABLARIS_EXPORT ControlMenus {
  public:
   explicit ControlMenus(Varoctrl& control);
   ~ControlMenus();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 // An interface id as the component platform lays it out.
@@ -16,9 +18,9 @@ struct InterfaceId {
 };
 
 // "{00020400-0000-0000-C000-000000000046}": braces, upper-case hexadecimal.
-std::string RegistryForm(const InterfaceId& id);
+TABLARIS_EXPORT std::string RegistryForm(const InterfaceId& id);
 // The id of a registry-form text, either case, braces required; nullopt for anything else.
-std::optional<InterfaceId> ParseInterfaceId(std::string_view text);
+TABLARIS_EXPORT std::optional<InterfaceId> ParseInterfaceId(std::string_view text);
 
 // The interfaces a container asks about before it trusts a control.
 inline constexpr char kIID_IDispatch[] = "{00020400-0000-0000-C000-000000000046}";
@@ -48,7 +50,7 @@ class IObjectSafety {
 
 // The control's answer: safe for untrusted callers and for untrusted data, from library start
 // on and for good.
-class ControlObjectSafety : public IObjectSafety {
+class TABLARIS_EXPORT ControlObjectSafety : public IObjectSafety {
  public:
   HResult GetInterfaceSafetyOptions(const InterfaceId* riid, std::uint32_t* pdwSupportedOptions,
                                     std::uint32_t* pdwEnabledOptions) override;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/property_bag.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -10,6 +11,7 @@ class Varoctrl;
 
 // Reads a container's bag into the control, as ReadPropertyBag says, and redraws every
 // control of the thread.
-std::optional<PropertyError> ReadProperties(Varoctrl& control, const PropertyBag& bag);
+TABLARIS_EXPORT std::optional<PropertyError> ReadProperties(Varoctrl& control,
+                                                            const PropertyBag& bag);
 
 }  // namespace tablaris

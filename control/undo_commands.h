@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 class Varoctrl;
@@ -9,11 +11,11 @@ class Varoctrl;
 // entry it refuses stops them. A step goes back into the control that took it, or into via
 // when that control is gone. Over a step that set up or read a problem, every control's graph
 // starts on a white picture. False when nothing was undone or redone.
-bool UndoStep(Varoctrl& via);
-bool RedoStep(Varoctrl& via);
+TABLARIS_EXPORT bool UndoStep(Varoctrl& via);
+TABLARIS_EXPORT bool RedoStep(Varoctrl& via);
 
 // Leaves a cell being edited, as every command does first. True when no cell keeps the focus:
 // none was being edited, or its entry was stored.
-bool LeaveTheCell(Varoctrl& via);
+TABLARIS_EXPORT bool LeaveTheCell(Varoctrl& via);
 
 }  // namespace tablaris

@@ -11,6 +11,7 @@
 #include "engine/engine_context.h"
 #include "engine/steady_pause.h"
 #include "engine/tableau_file.h"
+#include "numbers/exported.h"
 #include "view/header_strip.h"
 
 class QLabel;
@@ -28,7 +29,7 @@ class TableauGrid;
 // The control: a fixed face of 9000 x 4440 twips over the tableau shared by every control of
 // the thread. It is the engine's face: it owns the grid, the header and the menus, opens the
 // modal windows, and leaves keys and focus to its focus protocol.
-class Varoctrl : public QWidget, public Face {
+class TABLARIS_EXPORT Varoctrl : public QWidget, public Face {
   Q_OBJECT
 
  public:

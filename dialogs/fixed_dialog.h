@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/count_keys.h"
+#include "numbers/exported.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +15,7 @@ namespace tablaris {
 // txtFocus that stays empty: typing changes nothing. No button is made the default one, whose
 // thicker frame would change the designed face; the window itself takes Enter as OK (or as the
 // button that has the focus) and Escape as Annuleren, or as OK where there is no Annuleren.
-class FixedDialog : public QDialog {
+class TABLARIS_EXPORT FixedDialog : public QDialog {
   Q_OBJECT
 
  public:

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 // The About box. cmdOK is the default and the cancel button, so Enter and Escape close it.
-class frmAboutVaro : public QDialog {
+class TABLARIS_EXPORT frmAboutVaro : public QDialog {
   Q_OBJECT
 
  public:

@@ -5,6 +5,7 @@
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
 #include "face/result_windows.h"
+#include "numbers/exported.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,7 @@ namespace tablaris {
 
 // The current basic solution: for each constraint row the name of its basic variable and its
 // value, and the value of F. The view of BasisSolutionModel, which reads them on loading.
-class frmBasis_Oplossing : public FixedDialog {
+class TABLARIS_EXPORT frmBasis_Oplossing : public FixedDialog {
   Q_OBJECT
 
  public:

@@ -4,12 +4,13 @@
 
 #include "dialogs/message_window.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // The modal error window: strFoutmelding beside the warning picture. It reads the model each
 // time it is shown and never changes it.
-class frmFoutmelding : public QDialog {
+class TABLARIS_EXPORT frmFoutmelding : public QDialog {
   Q_OBJECT
 
  public:

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "dialogs/column_choice_dialog.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // Chooses the column that NormalizeColumn normalises: intNormeerKolom, written on OK.
-class frmKolommen_normeren : public ColumnChoiceDialog {
+class TABLARIS_EXPORT frmKolommen_normeren : public ColumnChoiceDialog {
   Q_OBJECT
 
  public:

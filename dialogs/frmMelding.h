@@ -4,12 +4,13 @@
 
 #include "dialogs/message_window.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // The modal message window: the message of intMeldingNr, with the warning picture for the
 // errors. It reads the model each time it is shown and never changes it.
-class frmMelding : public QDialog {
+class TABLARIS_EXPORT frmMelding : public QDialog {
   Q_OBJECT
 
  public:

@@ -2,6 +2,7 @@
 
 #include "dialogs/new_problem_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 class QLabel;
 
@@ -10,7 +11,7 @@ namespace tablaris {
 // The size of a new Big-M problem: decision variables, <=, >= and = constraints (2 to 10 in
 // all) and the value of M, with the slack, surplus and artificial variables that follow. The
 // view of NewProblemModel's Big-M method.
-class frmNieuw_Big_M : public NewProblemDialog {
+class TABLARIS_EXPORT frmNieuw_Big_M : public NewProblemDialog {
   Q_OBJECT
 
  public:

@@ -2,6 +2,7 @@
 
 #include "dialogs/new_problem_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 class QLabel;
 
@@ -9,7 +10,7 @@ namespace tablaris {
 
 // The size of a new standard simplex problem: decision variables and <= constraints, each of
 // which brings a slack variable. The view of NewProblemModel's standard method.
-class frmNieuw_Simplex : public NewProblemDialog {
+class TABLARIS_EXPORT frmNieuw_Simplex : public NewProblemDialog {
   Q_OBJECT
 
  public:

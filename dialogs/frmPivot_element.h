@@ -2,12 +2,13 @@
 
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // Shows the pivot element the search found: intPivotRij and intPivotKolom, read on loading.
 // Only OK closes it.
-class frmPivot_element : public FixedDialog {
+class TABLARIS_EXPORT frmPivot_element : public FixedDialog {
   Q_OBJECT
 
  public:

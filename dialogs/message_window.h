@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <string>
 
+#include "numbers/exported.h"
+
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -10,7 +12,7 @@ class QPushButton;
 namespace tablaris {
 
 // The warning triangle of the message windows, drawn for the given device pixel ratio.
-QPixmap WarningPicture(qreal devicePixelRatio);
+TABLARIS_EXPORT QPixmap WarningPicture(qreal devicePixelRatio);
 
 // What both message windows are made of: the picture imgWarning, the message lblMelding and
 // the button cmdOK, which Enter and Escape both press. The client area is designed in twips

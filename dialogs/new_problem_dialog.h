@@ -5,6 +5,7 @@
 #include "dialogs/fixed_dialog.h"
 #include "engine/tableau.h"
 #include "face/new_problem_model.h"
+#include "numbers/exported.h"
 #include "view/colour.h"
 
 class QLabel;
@@ -24,7 +25,7 @@ constexpr char kGreaterEqualSign[] = "\u2265";
 // buttons OK and Annuleren. A view of NewProblemModel: it shows the model's spins and counts
 // and hands every move of a spin, by the mouse or the keys, to the model. Geometry is in twips;
 // every row shares the same columns.
-class NewProblemDialog : public FixedDialog {
+class TABLARIS_EXPORT NewProblemDialog : public FixedDialog {
   Q_OBJECT
 
  protected:

@@ -2,13 +2,15 @@
 
 #include <QScrollBar>
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 class CountSpin;
 
 // A spin control: a vertical scroll bar only as tall as its two arrows, whose top end is the
 // highest value, so the upper arrow counts up. The bar itself runs over the negated counts.
-class ReversedSpin : public QScrollBar {
+class TABLARIS_EXPORT ReversedSpin : public QScrollBar {
   Q_OBJECT
 
  public:

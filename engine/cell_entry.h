@@ -5,6 +5,7 @@
 
 #include "engine/engine_context.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -32,10 +33,10 @@ struct ModelCell {
   bool inside = false;
 };
 
-ModelCell ModelCellOf(const Tableau& tableau, CellRef cell);
+TABLARIS_EXPORT ModelCell ModelCellOf(const Tableau& tableau, CellRef cell);
 
 // The text the model holds for the cell's element; "" outside the tableau.
-std::string StoredText(const Tableau& tableau, CellRef cell);
+TABLARIS_EXPORT std::string StoredText(const Tableau& tableau, CellRef cell);
 
 // Esc pressed in a cell leaves this mark in intLaatsteToets.
 constexpr std::int16_t kEscapeKey = 27;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "numbers/bool16.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -16,7 +17,7 @@ namespace tablaris {
 // when it is first read: exactly the text an immediate rebuild would have given, without formatting
 // every cell at every step of an optimisation. A short text is also held in place, and a copy
 // of the cell takes only that: a tableau is copied whole, far more often than its texts are read.
-class CellText {
+class TABLARIS_EXPORT CellText {
  public:
   CellText() = default;
   CellText(std::string text) { *this = std::move(text); }      // NOLINT: a cell is set from a text
@@ -189,7 +190,7 @@ bool operator==(const CellTextRow<N>& a, const CellTextRow<N>& b) {
   return true;
 }
 
-void RebuildFractionText(Bool16 blnBreuken, double& value, CellText& text);
+TABLARIS_EXPORT void RebuildFractionText(Bool16 blnBreuken, double& value, CellText& text);
 
 // Rebuilds a cell's text from its value in display mode blnBreuken, as strSoortGetal does; in
 // fraction mode the value becomes that of the fraction shown.

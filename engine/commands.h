@@ -22,6 +22,6 @@ void mnu_optimaliseren_Click(EngineContext& context);
 void mnu_Reset_Click(EngineContext& context);
 
 // Switches between decimals and fractions and rewrites every text of the current copy.
-void mnu_Breuken_Click(EngineContext& context);
+TABLARIS_EXPORT void mnu_Breuken_Click(EngineContext& context);
 
 }  // namespace tablaris

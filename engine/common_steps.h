@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine_context.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -16,18 +17,18 @@ constexpr int CoefficientIndex(int i, int j) {
 
 // The graph is drawn only for two decision variables.
 constexpr int kGraphDecisionVariables = 2;
-bool HasGraph(const Tableau& t);
+TABLARIS_EXPORT bool HasGraph(const Tableau& t);
 
 // RefreshTableau at the model's window position.
-void Redraw(EngineContext& context);
+TABLARIS_EXPORT void Redraw(EngineContext& context);
 
 // The graph refresh: when "&Grafisch" is checked, uncheck it and run its click handler,
 // which checks it again and draws anew. Nothing when the graph is not shown.
 void RefreshGraph(EngineContext& context);
 
 // Scroll-bar sync: both bars to the window position with their change events gated.
-void SyncScrollBars(EngineContext& context);
-void SyncHScrollBar(EngineContext& context);
+TABLARIS_EXPORT void SyncScrollBars(EngineContext& context);
+TABLARIS_EXPORT void SyncHScrollBar(EngineContext& context);
 void SyncVScrollBar(EngineContext& context);
 
 // Range setting after a show, Reset or reading a file: 1..NrKolommen-4 and 1..NrVglen-6 with

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/engine_context.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // The control's initialise step: flags, window position and decimal display reset, derived
 // counts, the starting tableau, the menu check marks. No redraw. False (tableau untouched)
 // when the counts exceed the bounds.
-bool InitialiseControl(EngineContext& context);
+TABLARIS_EXPORT bool InitialiseControl(EngineContext& context);
 
 // The control's show step: the focus on the first show, window position and decimal display
 // reset, derived counts, redraw, scroll-bar ranges, the graph item. The tableau stays.
-void ShowControl(EngineContext& context);
+TABLARIS_EXPORT void ShowControl(EngineContext& context);
 
 }  // namespace tablaris

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -15,7 +16,7 @@ constexpr int kMaxCountOfAKind = kMaxRows;
 // A number as a 16-bit integer, as counts and M are converted: rounded to the nearest whole
 // number, halves to the even neighbour; nullopt when that lies outside 16 bits or the number
 // is none.
-std::optional<std::int16_t> RoundToInt16(double number);
+TABLARIS_EXPORT std::optional<std::int16_t> RoundToInt16(double number);
 
 // Why one count set on its own is refused, in Dutch; nothing when it lies in
 // 0..kMaxCountOfAKind.

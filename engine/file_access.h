@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 // ---- What the file system answers, in the learner's words ----
@@ -34,6 +36,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // is refused and left alone, an existing file keeps its permissions. Temporary files of our own
 // that an interrupted save left in that folder, older than this save, are removed first.
 // Nothing when it was written, else the Dutch reason it was not.
-std::optional<std::string> SaveWholeFile(const std::string& path, std::string_view bytes);
+TABLARIS_EXPORT std::optional<std::string> SaveWholeFile(const std::string& path,
+                                                         std::string_view bytes);
 
 }  // namespace tablaris

@@ -11,6 +11,7 @@
 #include "engine/engine_context.h"
 #include "engine/pivot.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -81,7 +82,7 @@ struct UndoneStep {
 // The learner's steps on one model, to undo and redo. Each step keeps one snapshot: the state
 // before it while it is done, the state after it once it is undone. A step that swept many
 // times (Optimise) keeps one snapshot and its pivots, never a copy per sweep.
-class History {
+class TABLARIS_EXPORT History {
  public:
   // The oldest steps go first beyond this.
   static constexpr std::size_t kMostSteps = 500;
@@ -132,10 +133,10 @@ class History {
 };
 
 // The history of the model shared by every control on the calling thread.
-History& SharedHistory();
+TABLARIS_EXPORT History& SharedHistory();
 
 // Holds the history while it lives; without a history it does nothing.
-class HistoryHold {
+class TABLARIS_EXPORT HistoryHold {
  public:
   explicit HistoryHold(History* history);
   ~HistoryHold();
@@ -149,7 +150,7 @@ class HistoryHold {
 // One step of the learner's being taken: keeps the state before it and holds the history
 // while it lives; Commit, once the step has changed the model, records it. A recorder that is
 // not committed records nothing. Without a history it does nothing.
-class StepRecorder {
+class TABLARIS_EXPORT StepRecorder {
  public:
   explicit StepRecorder(EngineContext& context);
   StepRecorder(const StepRecorder&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/history.h"
 #include "engine/tableau.h"
 #include "engine/trail.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -10,6 +11,6 @@ namespace tablaris {
 // problem up (a new problem, an opened file, Reset), or from the first step kept, to the model
 // as it is now. Every sweep is a tableau of its own, Optimise's replayed one by one; a run of
 // steps that swept nothing (cell entries, the switches) is one tableau, the last of the run.
-Trail TrailOf(const History& history, const Tableau& now);
+TABLARIS_EXPORT Trail TrailOf(const History& history, const Tableau& now);
 
 }  // namespace tablaris

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 extern const char kTextInvoerfout[];
-extern const char kTextOptimaal[];
-extern const char kTextModelfout[];
+extern TABLARIS_EXPORT const char kTextOptimaal[];
+extern TABLARIS_EXPORT const char kTextModelfout[];
 // What automatic sweeping says before its canonical sweep.
 extern const char kTextBasisoplossingOpvragen[];
 
@@ -19,6 +20,6 @@ std::string MeldingText(const Tableau& tableau);
 
 // A text for a message with every control character named ("<teken 0>"): a NUL would end the
 // message there, a line feed break it.
-std::string ShownInMessage(std::string_view text);
+TABLARIS_EXPORT std::string ShownInMessage(std::string_view text);
 
 }  // namespace tablaris

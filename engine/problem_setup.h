@@ -7,6 +7,7 @@
 
 #include "engine/control_state.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -17,7 +18,7 @@ inline constexpr char kZeroText[] = " 0";
 // artificial columns with the artificial basis and +M in the F row, every decision
 // coefficient and right-hand side " 0". Refuses (false, nothing written) counts beyond the
 // bounds. Does not redraw. Counts a script held are dropped: this problem replaces them.
-bool InitTableau(Tableau& tableau);
+TABLARIS_EXPORT bool InitTableau(Tableau& tableau);
 
 // Stores the comma-separated fields of text at target(1..count) exactly as written. A
 // missing field leaves its position untouched; an empty text stores " 0" at position 1.
@@ -39,8 +40,8 @@ enum class ParameterText {
 
 // Stores text in its member and writes its fields into both copies of the decision columns,
 // the F row or the right-hand sides it covers. Does not redraw.
-void ApplyParameterText(Tableau& tableau, ControlState& control, ParameterText which,
-                        const std::string& text);
+TABLARIS_EXPORT void ApplyParameterText(Tableau& tableau, ControlState& control,
+                                        ParameterText which, const std::string& text);
 
 // The field loop, with positions counted from 1 as the fields are.
 template <typename Target>

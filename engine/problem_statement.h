@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -19,6 +20,6 @@ struct ProblemStatement {
   std::string bigM;   // "M = 100", or "" for the standard method
 };
 
-ProblemStatement ProblemOf(const Tableau& tableau);
+TABLARIS_EXPORT ProblemStatement ProblemOf(const Tableau& tableau);
 
 }  // namespace tablaris

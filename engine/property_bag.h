@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine_context.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -23,7 +24,7 @@ struct PropertyError {
 };
 
 // Whether the reading knows this name: the five counts and the five texts, exactly as written.
-bool IsPropertyKey(std::string_view name);
+TABLARIS_EXPORT bool IsPropertyKey(std::string_view name);
 
 // Reads the bag as the container's load does: the counts in order (a missing key takes its
 // default), the starting tableau, the five texts, one redraw. A bad count stops the reading

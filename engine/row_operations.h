@@ -8,6 +8,7 @@
 #include "engine/engine_context.h"
 #include "engine/tableau.h"
 #include "numbers/bool16.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -83,9 +84,10 @@ bool SweepAndNormalise(EngineContext& context, int r, int k);
 // SweepAndNormalise at intPivotRij and intPivotKolom, then the bookkeeping: raises the tableau
 // number even when the pivot is zero; redraws at the end when blnVernieuwen is True; leaves fill-in
 // mode and lowers blnUitvoeren. Only when blnUitvoeren is True.
-void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
+TABLARIS_EXPORT void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
 // SweepColumn as one of a series that shares what it rebuilt.
-void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt);
+TABLARIS_EXPORT void SweepColumn(EngineContext& context, Bool16 blnVernieuwen,
+                                 RebuiltTexts& rebuilt);
 
 // SweepColumn at every row's basis column in row order, each raising blnUitvoeren and choosing
 // that pivot first, without redrawing at the end of each.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -15,7 +16,7 @@ namespace tablaris {
 // writes it whatever the script has set.
 
 // The counts the script's next set-up takes: those held, else the model's own.
-ProblemCounts CountsToSetUp(const Tableau& t);
+TABLARIS_EXPORT ProblemCounts CountsToSetUp(const Tableau& t);
 
 // Holds value as the script's count; refused, with what was held before, outside
 // 0..kMaxCountOfAKind.

@@ -6,6 +6,7 @@
 #include "engine/cell_entry.h"
 #include "engine/face.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -13,7 +14,7 @@ namespace tablaris {
 // solution name it.
 
 // "Kolom 1 vegen met rij 2"; also the message of each step of automatic sweeping.
-std::string SweepStepText(int column, int row);
+TABLARIS_EXPORT std::string SweepStepText(int column, int row);
 
 // The rows a normalisation of the column divides, from the tableau before it: "Rij 1 normeren
 // op kolom 3", "Rijen 1 en 2 normeren op kolom 3", or "Kolom 3 normeren" when no row has a

@@ -8,6 +8,7 @@
 
 #include "engine/cell_text.h"
 #include "numbers/bool16.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -50,7 +51,7 @@ struct ColumnClass {
 
 // The letter of a variable's name with the blank after it ("x ", "s ", "q ", "r "); "" for
 // kNone.
-const char* VariableLetter(ColumnKind kind);
+TABLARIS_EXPORT const char* VariableLetter(ColumnKind kind);
 
 // The variables that follow from the constraint counts: a slack variable for each <= row, a
 // surplus variable for each >= row and an artificial variable for each >= and each = row.
@@ -80,7 +81,7 @@ inline bool operator==(const ProblemCounts& a, const ProblemCounts& b) {
 // The one simplex tableau of the thread, with its initial copy and the state that travels
 // with it. Every cell has a text (what is shown) and a value (what is computed with); the
 // engine reads only the values. Rows and columns count from 1.
-struct Tableau {
+struct TABLARIS_EXPORT Tableau {
   // Counts; the start values are those of library start.
   std::int16_t NrBeslisVar = 2;
   std::int16_t NrKleinerGelijkVglen = 2;
@@ -180,6 +181,6 @@ constexpr std::int16_t kMeldingOptimaal = 3;
 constexpr std::int16_t kMeldingModelfout = 4;
 
 // The model shared by every control on the calling thread.
-Tableau& SharedTableau();
+TABLARIS_EXPORT Tableau& SharedTableau();
 
 }  // namespace tablaris

@@ -7,6 +7,7 @@
 
 #include "engine/engine_context.h"
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -30,8 +31,9 @@ constexpr std::size_t kMaxTableauFileBytes = 8 * 1024 * 1024;
 // words, naming the file: a bad name, a folder, a pipe or a device (refused before it is
 // opened), a failed read, or a file bigger than mostBytes ("Het bestand is te groot voor " +
 // what + ...), refused before more than that is read.
-std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mostBytes,
-                                         std::string_view what, std::string& bytes);
+TABLARIS_EXPORT std::optional<std::string> ReadPlainFile(const std::string& path,
+                                                         std::size_t mostBytes,
+                                                         std::string_view what, std::string& bytes);
 
 // Writes the model as a tableau file: a temporary file beside strFile, renamed over it when
 // complete, so a failed write never damages an existing file. First sets the derived counts
@@ -39,12 +41,12 @@ std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mo
 // could not be read back (counts beyond the bounds, a basis outside the tableau, a number
 // that is not finite, a text holding CR LF). Texts are written in Windows-1252, or the whole
 // file in UTF-8 when some text holds a character that code page lacks.
-FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile);
+TABLARIS_EXPORT FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile);
 
 // Reads a tableau file, in Windows-1252 or UTF-8, into the model; on any failure the model
 // is left exactly as it was; otherwise counts a script held are dropped for the file's. Does not
 // redraw or touch the menus.
-FileResult LeesTableau(Tableau& tableau, const std::string& strFile);
+TABLARIS_EXPORT FileResult LeesTableau(Tableau& tableau, const std::string& strFile);
 
 // The Open command after its dialog, without reporting: reads the file and, unless that
 // failed, shows what was read (redraw, menus, bars). The caller reports a failure.

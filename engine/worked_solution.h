@@ -6,6 +6,7 @@
 #include "engine/sweep_run.h"
 #include "engine/tableau.h"
 #include "engine/trail.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -14,7 +15,7 @@ namespace tablaris {
 // described as automatic sweeping announces it ("Kolom 1 vegen met rij 2"). The model is left
 // as it is. When the model is not in canonical form for its basis, as the first tableau of a
 // Big-M problem, the tableau of that form comes second, named for what its sweeps do.
-Trail WorkedSolution(const Tableau& model);
+TABLARIS_EXPORT Trail WorkedSolution(const Tableau& model);
 
 // The tableaux Optimise goes through from start when it sweeps at these pivots, in order: the
 // canonical form for the starting basis ("M-termen uit de F-rij vegen") when it changes a value,
@@ -30,7 +31,7 @@ struct TrailEnding {
   std::string text;  // "Kolom 1 vegen met rij 2", "Optimale oplossing gevonden!", "Modelfout!"
   Pivot pivot;       // of the next step; 0 and 0 with a verdict
 };
-TrailEnding EndingOf(const Tableau& last);
+TABLARIS_EXPORT TrailEnding EndingOf(const Tableau& last);
 
 // A basic variable and the text of its value.
 struct BasicValue {
@@ -53,6 +54,6 @@ struct BasicSolution {
   // values above belong to the tableau after it; "" when the tableau is canonical already.
   std::string canonicalStep;
 };
-BasicSolution BasicSolutionShown(const Tableau& tableau);
+TABLARIS_EXPORT BasicSolution BasicSolutionShown(const Tableau& tableau);
 
 }  // namespace tablaris

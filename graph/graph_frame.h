@@ -10,6 +10,7 @@
 #include "graph/plot/plot_drag.h"
 #include "graph/plot/plot_marker.h"
 #include "graph/pointer_relay.h"
+#include "numbers/exported.h"
 
 class QLabel;
 
@@ -29,7 +30,7 @@ class CrossImage : public PointerRelay<QWidget> {
 // frmGrafiek: the graphical solution of a two-variable problem inside the control, with its
 // handle, the plot with the level line and the cross, the values of F, x1 and x2, the legend
 // and the buttons. The check mark of "&Grafisch" tells whether it is shown.
-class GraphFrame : public QGroupBox {
+class TABLARIS_EXPORT GraphFrame : public QGroupBox {
  public:
   GraphFrame(QWidget& control, EngineContext& context);
 

@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "graph/plot/plot_coordinates.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // A picture box with a one-pixel border over a retained drawing with a user coordinate system:
 // what is drawn stays until it is cleared, and drawing again paints over it. A line control
 // (the level line) is shown over the drawing.
-class PlotPicture : public QFrame {
+class TABLARIS_EXPORT PlotPicture : public QFrame {
  public:
   PlotPicture(QWidget& parent, const char* name);
 

@@ -1,6 +1,5 @@
 #include "host/control_server.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -8,13 +7,11 @@
 
 #include "control/control_factory.h"
 #include "control/identity.h"
+#include "host/plugin_folder.h"
 
 namespace tablaris {
 
 namespace {
-
-constexpr char kBuildTreeFolder[] = "plugins";
-constexpr char kInstalledFolder[] = TABLARIS_INSTALLED_PLUGINS;  // from the build's layout
 
 QString Normalised(QString classId) {
   classId = classId.trimmed().toUpper();
@@ -33,9 +30,7 @@ bool IsControlServer(const QJsonObject& metaData) {
 }  // namespace
 
 QString ControlServer::DefaultFolder() {
-  const QDir program(QCoreApplication::applicationDirPath());
-  if (program.exists(kBuildTreeFolder)) return program.filePath(kBuildTreeFolder);
-  return QDir::cleanPath(program.filePath(kInstalledFolder));
+  return PluginFolder();
 }
 
 void ControlServer::FindPlugin() {

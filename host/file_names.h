@@ -19,4 +19,9 @@ inline bool HasExtension(std::string_view path, std::string_view extension) {
   return true;
 }
 
+// Whether varo opens the file as a page (.html, .htm) rather than as a tableau.
+inline bool IsPageFile(std::string_view path) {
+  return HasExtension(path, ".html") || HasExtension(path, ".htm");
+}
+
 }  // namespace tablaris

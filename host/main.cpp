@@ -18,10 +18,9 @@
 #include "engine/worked_solution.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
-#include "host/control_server.h"
 #include "host/handout.h"
-#include "host/page.h"
-#include "host/page_window.h"
+#include "host/page_module.h"
+#include "host/page_module_loader.h"
 #include "host/quiet_run.h"
 #include "host/unattended_windows.h"
 #include "numbers/version.h"
@@ -126,21 +125,19 @@ int RefusePage(const Invocation& invocation, const std::string& refusal) {
 }
 
 int RunPage(const Invocation& invocation) {
-  tablaris::PageOrRefusal read = tablaris::ReadPage(invocation.file);
+  std::string missing;
+  tablaris::PageModule* pages = tablaris::LoadPageModule(missing);
+  if (!pages) return RefusePage(invocation, missing);
+  tablaris::PageOrRefusal read = pages->ReadPage(invocation.file);
   if (!read.page) return RefusePage(invocation, read.refusal);
   const tablaris::Page& page = *read.page;
   const bool unattended = Unattended(invocation);
   std::unique_ptr<tablaris::UnattendedWindows> closer;
   if (unattended) closer = std::make_unique<tablaris::UnattendedWindows>(PrintError);
-  tablaris::ControlServer server(tablaris::ControlServer::DefaultFolder());
-  tablaris::PageHost host;
-  host.server = &server;
-  host.unattended = unattended;
-  tablaris::PageWindow window(page, invocation.file, std::move(host));
-  // Also when code of the page still waits in a modal window of its own.
-  QObject::connect(&window, &tablaris::PageWindow::closed, qApp, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
-  window.show();
+  const std::unique_ptr<tablaris::OpenedPage> opened =
+      pages->OpenPage(page, invocation.file, unattended);
+  tablaris::OpenedPage& window = *opened;
+  window.Window().show();
   QApplication::processEvents();
   window.RunScripts();
   if (!invocation.handout.empty()) {
@@ -150,7 +147,7 @@ int RunPage(const Invocation& invocation) {
     }
     return SaveHandout(*window.Controls().front(), invocation);
   }
-  if (unattended) return SaveScreenshot(window, invocation.screenshot);
+  if (unattended) return SaveScreenshot(window.Window(), invocation.screenshot);
   return QApplication::exec();
 }
 

@@ -53,7 +53,6 @@ constexpr char kEenLespagina[] = "een lespagina";
 constexpr int kMostNesting = 256;
 
 constexpr std::string_view kClassIdScheme = "clsid:";
-constexpr std::string_view kPageExtensions[] = {".html", ".htm"};
 
 template <std::size_t N>
 bool OneOf(GumboTag tag, const GumboTag (&tags)[N]) {
@@ -375,14 +374,6 @@ PageOrRefusal ReadPage(const std::string& path) {
   PageOrRefusal read = ParsePage(html);
   if (!read.page) read.refusal += ": " + path;
   return read;
-}
-
-bool IsPageFile(const std::string& path) {
-  const std::string lower = Lower(path);
-  return std::any_of(std::begin(kPageExtensions), std::end(kPageExtensions), [&](auto ext) {
-    return lower.size() > ext.size() &&
-           lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0;
-  });
 }
 
 }  // namespace tablaris

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/persisted_properties.h"
+#include "host/file_names.h"
 
 namespace tablaris {
 
@@ -73,8 +74,5 @@ PageOrRefusal ParsePage(std::string_view html);
 // The page in that file: a plain file of at most kMostPageBytes, else why it is not read,
 // naming the file as a tableau file's failures do.
 PageOrRefusal ReadPage(const std::string& path);
-
-// Whether varo opens the file as a page (.html, .htm) rather than as a tableau.
-bool IsPageFile(const std::string& path);
 
 }  // namespace tablaris

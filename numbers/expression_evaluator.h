@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/exported.h"
 #include "numbers/expression_parser.h"
 
 namespace tablaris {
@@ -16,6 +17,6 @@ enum EvaluateError : int { kEvaluateOk = 0, kEvaluateNoValue = 1 };
 int EvaluateExpression(const std::vector<PostfixEntry>& entries, double& result);
 
 // Parses and evaluates a text; false, with value untouched, when it has no value.
-bool EvaluateText(std::string_view text, double& value);
+TABLARIS_EXPORT bool EvaluateText(std::string_view text, double& value);
 
 }  // namespace tablaris

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "numbers/exported.h"
+
 namespace tablaris {
 
 // The number at the start of a text, read as the platform's leading-number conversion does.
@@ -15,6 +17,6 @@ double LeadingNumber(std::string_view text);
 // The number when the leading-number reading takes the whole text, ignored characters aside
 // (" 3 ", "3.", "1E1", "&H10"); nullopt when something is left over or there is no digit
 // ("1,5", "3abc", "").
-std::optional<double> WholeLeadingNumber(std::string_view text);
+TABLARIS_EXPORT std::optional<double> WholeLeadingNumber(std::string_view text);
 
 }  // namespace tablaris

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "numbers/bool16.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -14,13 +15,13 @@ namespace tablaris {
 // blnBRK changes nothing.
 // The results are remembered per thread in a small table keyed by the mode and the value's
 // bits, so the texts of a tableau that a sweep leaves unchanged cost a look-up.
-void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX);
+TABLARIS_EXPORT void strSoortGetal(Bool16 blnBRK, double& dblX, std::string& strX);
 
 // strSoortGetal's text of a value, leaving the value as it is.
-std::string NumberTextOf(Bool16 blnBRK, double x);
+TABLARIS_EXPORT std::string NumberTextOf(Bool16 blnBRK, double x);
 
 // The text without the blanks around it: " 3/4" gives "3/4".
-std::string Trimmed(const std::string& text);
+TABLARIS_EXPORT std::string Trimmed(const std::string& text);
 
 // Empties the table of remembered texts, so the next calls compute every text afresh.
 void ForgetShownTexts();

@@ -3,12 +3,13 @@
 #include <QLineEdit>
 
 #include "engine/cell_entry.h"
+#include "numbers/exported.h"
 #include "view/face_events.h"
 
 namespace tablaris {
 
 // One text box of the grid; it reports its focus moves and mouse moves to the face.
-class CellBox : public QLineEdit {
+class TABLARIS_EXPORT CellBox : public QLineEdit {
   Q_OBJECT
 
  public:

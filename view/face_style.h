@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "numbers/exported.h"
 #include "view/colour.h"
 
 namespace tablaris {
@@ -16,9 +17,9 @@ enum class FontStyle { kRegular, kBold, kItalic };
 QFont FaceFont(FontStyle style = FontStyle::kRegular);
 
 // The platform's background of text boxes, which the designed face calls window background.
-QColor WindowBackground();
+TABLARIS_EXPORT QColor WindowBackground();
 
 // A colour of the face as the toolkit paints it.
-QColor ToQColor(Colour colour);
+TABLARIS_EXPORT QColor ToQColor(Colour colour);
 
 }  // namespace tablaris

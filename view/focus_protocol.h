@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine_context.h"
+#include "numbers/exported.h"
 #include "view/face_events.h"
 #include "view/header_strip.h"
 #include "view/navigation.h"
@@ -24,7 +25,7 @@ class TableauGrid;
 // The control's keyboard focus and keys: the key preview over every box of the face, the
 // cells' got-focus, validation and lost-focus, the three hidden focus boxes, the header's
 // active colour, and the focus coming back after a modal window.
-class FocusProtocol : public QObject, public FaceEvents, private CellFocus {
+class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private CellFocus {
  public:
   // Makes the focus boxes in the control; Watch starts the key preview once the face is built.
   FocusProtocol(QWidget& control, EngineContext& context);

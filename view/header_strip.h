@@ -5,6 +5,7 @@
 #include <array>
 
 #include "numbers/bool16.h"
+#include "numbers/exported.h"
 #include "view/face_events.h"
 
 namespace tablaris {
@@ -14,7 +15,7 @@ enum class MenuButton { kBestand, kBewerken, kOpties, kHelp };
 
 // FrameHead: the strip across the top of the control with the menu buttons and the version
 // label. Its colour shows whether the control is active; a click on it is told to the face.
-class HeaderStrip : public QFrame {
+class TABLARIS_EXPORT HeaderStrip : public QFrame {
   Q_OBJECT
 
  public:

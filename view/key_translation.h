@@ -4,6 +4,7 @@
 #include <QList>
 #include <optional>
 
+#include "numbers/exported.h"
 #include "view/header_strip.h"
 
 class QKeyEvent;
@@ -25,8 +26,8 @@ int KeyAscii(const QKeyEvent& event);
 std::optional<MenuButton> AltMenuKey(int keyCode, int shift);
 
 // The keys of undoing and redoing the learner's steps: Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z.
-QList<QKeySequence> UndoKeys();
-QList<QKeySequence> RedoKeys();
+TABLARIS_EXPORT QList<QKeySequence> UndoKeys();
+TABLARIS_EXPORT QList<QKeySequence> RedoKeys();
 bool IsHistoryKey(const QKeyEvent& event);
 
 }  // namespace tablaris

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tableau.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -22,6 +23,6 @@ double LargestIntercept(const Tableau& t);
 // The next step of the leading digit above m: 37 gives 40, 40 gives 50, 2.5 gives 3.
 double AxisMaximumAbove(double m);
 
-PlotAxes AxesOf(const Tableau& t);
+TABLARIS_EXPORT PlotAxes AxesOf(const Tableau& t);
 
 }  // namespace tablaris

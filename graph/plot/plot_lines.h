@@ -5,6 +5,7 @@
 
 #include "engine/tableau.h"
 #include "graph/plot/plot_coordinates.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -20,7 +21,7 @@ struct LineOnAxes {
 std::optional<Segment> ConstraintLine(const LineOnAxes& line);
 
 // One line for each initial constraint row that crosses the plot, in row order.
-std::vector<Segment> ConstraintLines(const Tableau& t, double maxX1, double maxX2);
+TABLARIS_EXPORT std::vector<Segment> ConstraintLines(const Tableau& t, double maxX1, double maxX2);
 
 // The level line of the objective f1·x1 + f2·x2 = K; nothing when it is hidden (both
 // coefficients zero, an axis-parallel line at 0, or a line outside the plot square).

@@ -6,6 +6,7 @@
 #include "engine/tableau.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_coordinates.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
@@ -46,7 +47,7 @@ double RoundedToAxis(double value, double axisMaximum);
 
 // The marker of the current basic solution, its values in the tableau's display mode. Nothing
 // before the axes have been drawn once.
-std::optional<Marker> MarkerOfBasicSolution(const Tableau& t, const PlotAxes& axes);
+TABLARIS_EXPORT std::optional<Marker> MarkerOfBasicSolution(const Tableau& t, const PlotAxes& axes);
 
 // The marker of a cross the learner has moved: the rounded point, always in decimals.
 Marker MarkerOfCross(CrossPlace cross, const Tableau& t, const PlotAxes& axes);

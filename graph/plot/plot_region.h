@@ -4,12 +4,13 @@
 
 #include "engine/tableau.h"
 #include "graph/plot/plot_coordinates.h"
+#include "numbers/exported.h"
 
 namespace tablaris {
 
 // Which sample points of the plot square satisfy every initial constraint row. Sample (i, j)
 // lies at plot coordinate (i, j) × kSampleStep; only the quadrant x1 >= 0, x2 >= 0 is tested.
-class FeasibleSamples {
+class TABLARIS_EXPORT FeasibleSamples {
  public:
   FeasibleSamples(const Tableau& t, double axisMaximum);
 

@@ -105,7 +105,7 @@ TEST(FirstStart, MakeRunBuildsTheProgramAndWhatItLoadsButNoTest) {
   std::string listed;
   for (const QString& name : built)
     listed += name.toStdString() + "\n";
-  for (const char* needed : {"varo in host", "korvane in control"}) {
+  for (const char* needed : {"varo in host", "korvane in control", "varo_pages in host"}) {
     EXPECT_EQ(built.count(needed), 1u) << needed << " is not built:\n" << listed;
   }
   for (const QString& name : built) {

@@ -79,7 +79,8 @@ TEST_F(PackageTest, DependsOnWhatItLinksAndWhatItLoadsButNotOnItself) {
 TEST_F(PackageTest, TheInstalledProgramRunsFromItsOwnFolders) {
   // Run here, a search path into this build would hide a package that works nowhere else.
   for (const char* binary :
-       {"bin/varo", "lib/tablaris/libtablaris_control.so", "lib/tablaris/plugins/libkorvane.so"}) {
+       {"bin/varo", "lib/tablaris/libtablaris_control.so", "lib/tablaris/plugins/libkorvane.so",
+        "lib/tablaris/plugins/libvaro_pages.so"}) {
     SCOPED_TRACE(binary);
     const Outcome dynamic = RunProcess("readelf", {"-d", Installed(binary)});
     EXPECT_EQ(dynamic.exitCode, 0) << dynamic.err;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every program that loads the control's shared library must use the library's engine, and so
-# its one shared model: a program that defines again a function the library defines carries a
+# Every program and plugin that loads the control's shared library must use the library's
+# engine, and so its one shared model: a program that defines again a function the library defines carries a
 # second copy of a layer linked beside the library.
 # Usage: one_engine_copy.sh LIBRARY BUILD_FOLDER
 set -euo pipefail
@@ -29,11 +29,12 @@ while IFS= read -r -d '' program; do
     c++filt <<<"$again" | head -n 10
     status=1
   fi
-done < <(find "$build" -path '*/CMakeFiles' -prune -o -type f -perm -u+x ! -name '*.so*' -print0)
+done < <(find "$build" -path '*/CMakeFiles' -prune -o -type f -perm -u+x \
+  \( ! -name '*.so*' -o -path '*/plugins/*' \) -print0)
 
 if [ "$users" -eq 0 ]; then
   echo "no program under $build loads $name"
   exit 1
 fi
-echo "$users programs load $name"
+echo "$users programs and plugins load $name"
 exit $status
