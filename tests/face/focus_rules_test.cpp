@@ -289,6 +289,48 @@ TEST(FocusRules, AfterARefusalEachKeyValidatesOnceMore) {
   }
 }
 
+// The keys that move through the cells, in reading order on the problem's cells; every move
+// is used up, Left and Right alone are the box's caret keys.
+TEST(FocusRules, KeysTourTheCells) {
+  const KeyCase kDown{"Down", kKeyDown, 0, 0};
+  const KeyCase kUp{"Up", kKeyUp, 0, 0};
+  const KeyCase kCtrlRight{"Ctrl+Right", kKeyRight, kCtrlBit, 0};
+  const KeyCase kCtrlLeft{"Ctrl+Left", kKeyLeft, kCtrlBit, 0};
+  const struct {
+    KeyCase key;
+    CellRef from;
+    std::vector<std::string> tour;
+  } cases[] = {
+      {kTab,
+       {CellArray::kRijF, 1},
+       {"txtRij_F(2)", "txtTableau(1)", "txtTableau(2)", "txtRL(1)", "txtTableau(6)",
+        "txtTableau(7)", "txtRL(2)", "txtRij_F(1)"}},
+      {kEnter, {CellArray::kRijF, 1}, {"txtRij_F(2)", "txtTableau(1)"}},
+      {kCtrlRight, kSecondCoefficient, {"txtRL(1)", "txtTableau(6)"}},
+      {kShiftTab, {CellArray::kRL, 2}, {"txtTableau(7)", "txtTableau(6)", "txtRL(1)"}},
+      {kShiftTab, kFirstCoefficient, {"txtRij_F(2)", "txtRij_F(1)", "txtRij_F(1)"}},
+      {kCtrlLeft, {CellArray::kRL, 1}, {"txtTableau(2)", "txtTableau(1)"}},
+      {kDown, kLastOfRowF, {"txtTableau(2)", "txtTableau(7)", "txtTableau(7)"}},
+      {kUp, {CellArray::kTableau, 7}, {"txtTableau(2)", "txtRij_F(2)", "txtRij_F(2)"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.key.name) + " from " + Named(PlaceOf(row.from)));
+    Control c;
+    c.surface.Put(PlaceOf(row.from));
+    std::vector<std::string> tour;
+    for (std::size_t i = 0; i < row.tour.size(); ++i) {
+      EXPECT_TRUE(c.Press(row.key));
+      tour.push_back(c.Focus());
+    }
+    EXPECT_EQ(tour, row.tour);
+  }
+  Control c;
+  for (const int caretKey : {kKeyLeft, kKeyRight}) {
+    EXPECT_FALSE(c.rules.KeyPressed(caretKey, 0, 0));
+    EXPECT_EQ(c.Focus(), "txtTableau(1)");
+  }
+}
+
 // Esc marks only the edit being left: pressed with nothing changed it leaves no mark that
 // could undo a later edit.
 TEST(FocusRules, EscWithoutAnEditLeavesNoMark) {
