@@ -2,15 +2,15 @@
 
 #include <QObject>
 #include <QPointer>
-#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/engine_context.h"
+#include "face/focus_rules.h"
 #include "numbers/exported.h"
 #include "view/face_events.h"
 #include "view/header_strip.h"
-#include "view/navigation.h"
 
 class QKeyEvent;
 class QWidget;
@@ -22,10 +22,10 @@ class CellBox;
 class FocusBox;
 class TableauGrid;
 
-// The control's keyboard focus and keys: the key preview over every box of the face, the
-// cells' got-focus, validation and lost-focus, the three hidden focus boxes, the header's
-// active colour, and the focus coming back after a modal window.
-class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private CellFocus {
+// The Qt face of the focus rules: the key preview over every box of the control, the three
+// hidden focus boxes, and the translation of Qt's focus, key and press events into the rules'
+// terms; the rules decide.
+class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private FocusSurface {
  public:
   // Makes the focus boxes in the control; Watch starts the key preview once the face is built.
   FocusProtocol(QWidget& control, EngineContext& context);
@@ -39,9 +39,9 @@ class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private
   FocusBox& TxtTab() { return *txtTab_; }
   FocusBox& TxtShiftTab() { return *txtShiftTab_; }
 
-  const std::string& VerlatenCel() const { return strVerlatenCel_; }
-  int VerlatenIndex() const { return intVerlatenIndex_; }
-  int LaatsteToets() const { return intLaatsteToets_; }
+  const std::string& VerlatenCel() const;
+  int VerlatenIndex() const;
+  int LaatsteToets() const;
   static int InvoerFout();
 
   void FocusTxtFocus();
@@ -56,8 +56,8 @@ class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private
 
   // Around a modal window: the control is disabled and shows as inactive; afterwards the
   // focus it had comes back without running any focus handler.
-  QPointer<QWidget> LeaveForModal();
-  void BackFromModal(QWidget* focus);
+  FocusPlace LeaveForModal();
+  void BackFromModal(const FocusPlace& focus);
 
   // FaceEvents.
   void CellGotFocus(CellBox& cell) override;
@@ -71,53 +71,38 @@ class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private
 
  private:
   void CreateFocusBoxes();
-  bool Validate(CellBox& cell);
-  void Refuse(CellBox& cell);
-  CellBox* FocusedCell() const;
-  // Whether the focused cell shows another text than the model holds for it.
-  bool EditOpen() const;
   bool IsScrollBar(const QObject* object) const;
-  bool ScrollBarPressed() const;
+  FocusPlace PlaceOfWidget(QWidget* widget) const;
+  QWidget* WidgetOf(const FocusPlace& place) const;
 
-  // CellFocus.
-  bool ValidateLeaving(CellRef cell) override;
-  void GoTo(CellRef cell) override;
-  void FocusCell(CellRef cell) override;
-
-  bool KeyPressed(const QKeyEvent& event);
-  void UserControl_KeyDown(int& keyCode, int shift);
-  void UserControl_KeyPress(int& keyAscii);
-  void UserControl_EnterFocus();
-  void OnFocusChanged(QWidget* old, QWidget* now);
-  void CatcherGotFocus(int shift);
-  void ForgetLeftCell();
-  void SetHeaderActive(Bool16 blnActief);
-  // Whether a cell or a button that keeps the focus has it; entering the control lets the
-  // scroll bars keep it too.
-  enum class ScrollBars { kKeepTheFocus, kGiveItUp };
-  bool HoldsFocusTarget(ScrollBars bars) const;
-  // The focus to one of the control's boxes without running a focus handler; the control is
-  // then active.
-  void FocusQuietly(QWidget& widget);
-  // The presses in the control's window, seen before any widget takes the focus from them.
-  void WatchWindowPresses();
-  void ActivateBeforePress();
+  // FocusSurface.
+  FocusPlace FocusNow() const override;
+  FocusPlace FocusToComeBack() const override;
+  void MoveFocus(const FocusPlace& place) override;
+  std::string CellText(CellRef cell) const override;
+  void ShowCellText(CellRef cell, const std::string& text) override;
+  void SelectCellText(CellRef cell) override;
+  void ClearTxtFocus() override;
+  void Beep() override;
+  void SetHeaderActive(Bool16 blnActief) override;
+  void PopUpMenu(MenuButton button) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool WindowActive() const override;
+  void ActivateWindow() override;
+  void WatchWindowPresses() override;
 
   QWidget& control_;
   EngineContext& context_;
+  FocusRules rules_;
   QPointer<QWindow> pressedWindow_;
   TableauGrid* grid_ = nullptr;
   HeaderStrip* header_ = nullptr;
   FocusBox* txtFocus_ = nullptr;
   FocusBox* txtTab_ = nullptr;
   FocusBox* txtShiftTab_ = nullptr;
-
-  std::string strVerlatenCel_;
-  int intVerlatenIndex_ = -1;
-  std::int16_t intLaatsteToets_ = 0;
-  // Focus moves of the control's own making (around a modal window, taking the focus back
-  // after a refusal) run no focus handlers.
-  int quiet_ = 0;
+  // The other boxes the focus has been in, numbered for FocusPlace::box.
+  mutable std::vector<QPointer<QWidget>> boxes_;
 };
 
 }  // namespace tablaris

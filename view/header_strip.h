@@ -4,14 +4,12 @@
 #include <QPushButton>
 #include <array>
 
+#include "face/keys.h"
 #include "numbers/bool16.h"
 #include "numbers/exported.h"
 #include "view/face_events.h"
 
 namespace tablaris {
-
-// The four menu buttons of the header strip, left to right.
-enum class MenuButton { kBestand, kBewerken, kOpties, kHelp };
 
 // FrameHead: the strip across the top of the control with the menu buttons and the version
 // label. Its colour shows whether the control is active; a click on it is told to the face.

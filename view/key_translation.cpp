@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "view/navigation.h"
-
 namespace tablaris {
 
 int VirtualKey(int qtKey) {
@@ -15,7 +13,7 @@ int VirtualKey(int qtKey) {
     case Qt::Key_Enter:
       return kKeyEnter;
     case Qt::Key_Escape:
-      return kKeyEscape;
+      return kEscapeKey;
     case Qt::Key_Left:
       return kKeyLeft;
     case Qt::Key_Up:
@@ -42,25 +40,9 @@ int ShiftState(const QKeyEvent& event) {
 
 int KeyAscii(const QKeyEvent& event) {
   const int key = VirtualKey(event.key());
-  if (key == kKeyEnter || key == kKeyEscape) return key;
+  if (key == kKeyEnter || key == kEscapeKey) return key;
   const QString text = event.text();
   return text.size() == 1 ? text.at(0).unicode() : 0;
-}
-
-std::optional<MenuButton> AltMenuKey(int keyCode, int shift) {
-  if (shift != kAltBit) return std::nullopt;
-  switch (keyCode) {
-    case 'B':
-      return MenuButton::kBestand;
-    case 'W':
-      return MenuButton::kBewerken;
-    case 'O':
-      return MenuButton::kOpties;
-    case 'H':
-      return MenuButton::kHelp;
-    default:
-      return std::nullopt;
-  }
 }
 
 QList<QKeySequence> UndoKeys() {

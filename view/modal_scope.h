@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 #include "engine/history.h"
 #include "view/focus_protocol.h"
 
@@ -21,7 +18,7 @@ class ModalScope {
  private:
   FocusProtocol& focus_;
   HistoryHold hold_;
-  QPointer<QWidget> had_;
+  FocusPlace had_;
 };
 
 }  // namespace tablaris

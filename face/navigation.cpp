@@ -1,4 +1,4 @@
-#include "view/navigation.h"
+#include "face/navigation.h"
 
 #include <optional>
 

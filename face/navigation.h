@@ -4,20 +4,9 @@
 
 #include "engine/cell_entry.h"
 #include "engine/engine_context.h"
+#include "face/keys.h"
 
 namespace tablaris {
-
-// Virtual key codes and shift bits as the keyboard reports them.
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kShiftBit = 1;
-constexpr int kCtrlBit = 2;
-constexpr int kAltBit = 4;
 
 // The focus moves a move through the cells asks of the face.
 class CellFocus {

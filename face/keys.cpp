@@ -1,0 +1,21 @@
+#include "face/keys.h"
+
+namespace tablaris {
+
+std::optional<MenuButton> AltMenuKey(int keyCode, int shift) {
+  if (shift != kAltBit) return std::nullopt;
+  switch (keyCode) {
+    case 'B':
+      return MenuButton::kBestand;
+    case 'W':
+      return MenuButton::kBewerken;
+    case 'O':
+      return MenuButton::kOpties;
+    case 'H':
+      return MenuButton::kHelp;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace tablaris
