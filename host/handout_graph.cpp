@@ -18,10 +18,9 @@ namespace {
 constexpr int kMostTicks = 10;
 // How far a step may fall short by rounding and still count.
 constexpr double kRounding = 1e-9;
-// Parts of the picture's side: the margins that hold the numbers and names, the text, the
-// lines and the ticks.
+// Parts of the picture's side: the margins that hold the numbers and names (the plot is
+// square, so the bottom keeps what the others leave), the text, the lines and the ticks.
 constexpr double kLeftMargin = 0.11;
-constexpr double kBottomMargin = 0.08;
 constexpr double kTopMargin = 0.06;
 constexpr double kRightMargin = 0.07;
 constexpr double kTextSize = 0.04;
