@@ -64,7 +64,7 @@ class Varoctrl : public QWidget, public Face {
   static void ClearGraphPictures();
 
   // The windows a host page may show.
-  void ShowAboutBox();
+  void ShowAboutBox() override;
 
   // Menu handlers of the face's own.
   void mnu_About_Click();

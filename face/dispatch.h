@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace tablaris {
+#include "engine/engine_context.h"
 
-class Varoctrl;
+namespace tablaris {
 
 // A call that failed, described in Dutch for the caller (a page script throws it); nullopt
 // when the call did what it was asked.
@@ -15,10 +15,11 @@ using DispatchError = std::optional<std::string>;
 // The scripting interface of one control, in the order of its interface. Properties can only
 // be set. By-reference arguments are references. File names are used as given: a container
 // that lets untrusted scripts call these restricts them first. A redraw, where a call makes
-// one, reaches every control of the thread, since they all show the one tableau.
+// one, reaches every control of the thread, since they all show the one tableau. The modal
+// windows are the calling control's face's.
 class VaroctrlDispatch {
  public:
-  explicit VaroctrlDispatch(Varoctrl& control) : control_(control) {}
+  explicit VaroctrlDispatch(EngineContext& context) : context_(context) {}
 
   void ShowAboutBox();
   void ShowfrmMelding();
@@ -51,7 +52,7 @@ class VaroctrlDispatch {
   void prmRL(const std::string& text);
 
  private:
-  Varoctrl& control_;
+  EngineContext& context_;
 };
 
 }  // namespace tablaris
