@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/history.h"
 #include "engine/tableau_file.h"
 #include "support/tableau_differences.h"
 #include "tests/engine/problems.h"
@@ -239,6 +240,7 @@ class ScriptDispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpProblem(f_, WorkedExample());
+    f_.context.history = &history_;
     f_.face.calls.clear();
   }
 
@@ -255,8 +257,36 @@ class ScriptDispatchTest : public ::testing::Test {
   }
 
   EngineFixture f_;
+  History history_;
   TempFolder folder_;
 };
+
+// The lesson's set-up is no step of the learner's: a call that changes the model starts the
+// trail anew, one that is refused or changes nothing leaves it.
+TEST_F(ScriptDispatchTest, ACallThatSetsTheLessonUpStartsTheTrailAnew) {
+  const struct {
+    const char* member;
+    std::vector<ScriptValue> arguments;
+    bool restarts;
+  } cases[] = {
+      {"prmRL", {Text(" 1, 2")}, true},
+      {"prmNrBeslisVar", {Number(3, "3")}, true},
+      {"prmShow", {Of(Kind::kBoolean, true)}, true},
+      {"InitTableau", {}, true},
+      {"prmNrBeslisVar", {Number(11, "11")}, false},
+      {"prmShow", {Of(Kind::kBoolean, false)}, false},
+      {"strSoortGetal", {Number(1, "1"), Number(0.5, "0.5"), Text("")}, false},
+      {"ShowfrmPivotelement", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    history_.Record(DoneStep{});
+    ScriptedCall call = With(c.arguments);
+    Call(c.member, call);
+    EXPECT_EQ(history_.CanUndo(), !c.restarts);
+    history_.Restart();
+  }
+}
 
 TEST_F(ScriptDispatchTest, TheWindowsOpenThroughTheFaceWhileTheCallHoldsAModalWindow) {
   f_.tableau.strFoutmelding = "Bestand bestaat niet";
