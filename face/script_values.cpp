@@ -20,8 +20,8 @@ Conversion<T> Refused(std::string refusal) {
   return {std::nullopt, std::move(refusal)};
 }
 
-// The first `units` UTF-16 units of a UTF-8 text; a character cut in half is the replacement
-// character.
+// The first `units` UTF-16 units of a UTF-8 text; a character cut in half leaves a question
+// mark, as a script engine's UTF-16 text written in UTF-8 does.
 std::string LeftUnits(const std::string& text, int units, bool& cut) {
   std::string left;
   cut = false;
@@ -33,7 +33,7 @@ std::string LeftUnits(const std::string& text, int units, bool& cut) {
     const int needs = length == 4 ? 2 : 1;
     if (taken + needs > units) {
       cut = true;
-      if (taken < units) left += "\xEF\xBF\xBD";
+      if (taken < units) left += "?";
       break;
     }
     left.append(text, at, length);

@@ -119,7 +119,7 @@ TEST(ScriptValues, EachRuleTakesItsKindsOfValueAndRefusesEveryOther) {
       {ValueRule::kCount, Text(sixtyOne), nullptr,
        "lid: \"" + std::string(60, 'a') + "...\" is geen getal."},
       {ValueRule::kCount, Text(cutInAPair), nullptr,
-       "lid: \"" + std::string(59, 'b') + "\xEF\xBF\xBD...\" is geen getal."},
+       "lid: \"" + std::string(59, 'b') + "?...\" is geen getal."},
 
       // Truth: true or false, or a number.
       {ValueRule::kTruth, Of(Kind::kBoolean, false), "0", ""},
