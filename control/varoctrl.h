@@ -65,7 +65,7 @@ class TABLARIS_EXPORT Varoctrl : public QWidget, public Face {
   static void ClearGraphPictures();
 
   // The windows a host page may show.
-  void ShowAboutBox();
+  void ShowAboutBox() override;
 
   // Menu handlers of the face's own.
   void mnu_About_Click();

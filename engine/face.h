@@ -43,6 +43,8 @@ class Face {
   virtual void ShowfrmPivotelement() = 0;
   virtual void ShowfrmFoutmelding() = 0;
   virtual void ShowBasisOplossing() = 0;
+  // The About window, frmAboutVaro.
+  virtual void ShowAboutBox() {}
 
   // Modal dialogs that write their choice into the model and raise blnUitvoeren on OK.
   virtual void ShowNewProblemDialog(ProblemKind kind) = 0;

@@ -21,11 +21,11 @@
 #include "engine/count_bounds.h"
 #include "engine/script_counts.h"
 #include "engine/tableau.h"
+#include "face/script_members.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_input.h"
 #include "host/page_scripts.h"
-#include "host/script_members.h"
 #include "host/unattended_windows.h"
 
 using namespace tablaris;
@@ -155,19 +155,25 @@ std::string Value(FuzzInput& in) {
   return kValues[pick % std::size(kValues)];
 }
 
+// The interface's setters, or its methods, in its order, then the other names given.
+template <std::size_t N>
+std::vector<const char*> NamesTried(bool setters, const char* const (&others)[N]) {
+  std::vector<const char*> names;
+  for (const ScriptMember& member : kScriptMembers) {
+    if ((member.kind == MemberKind::kSetter) == setters) names.push_back(member.name);
+  }
+  names.insert(names.end(), std::begin(others), std::end(others));
+  return names;
+}
+
 const char* Setter(FuzzInput& in) {
-  const std::size_t pick = in.Byte() % (std::size(kScriptSetters) + std::size(kOtherSetters));
-  return pick < std::size(kScriptSetters) ? kScriptSetters[pick]
-                                          : kOtherSetters[pick - std::size(kScriptSetters)];
+  static const std::vector<const char*> names = NamesTried(true, kOtherSetters);
+  return names[in.Byte() % names.size()];
 }
 
 const char* Method(FuzzInput& in) {
-  constexpr std::size_t kMembers = std::size(kScriptMethods) + std::size(kScriptByReference);
-  const std::size_t pick = in.Byte() % (kMembers + std::size(kOtherMethods));
-  if (pick >= kMembers) return kOtherMethods[pick - kMembers];
-  return pick < std::size(kScriptMethods)
-             ? kScriptMethods[pick]
-             : kScriptByReference[pick - std::size(kScriptMethods)].name;
+  static const std::vector<const char*> names = NamesTried(false, kOtherMethods);
+  return names[in.Byte() % names.size()];
 }
 
 std::string Call(FuzzInput& in) {

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "control/varoctrl.h"
+#include "face/script_members.h"
 #include "host/control_bridge.h"
-#include "host/script_members.h"
 #include "host/script_watchdog.h"
 
 namespace tablaris {
@@ -92,31 +93,31 @@ constexpr char kPagePrelude[] = R"js(
 })
 )js";
 
-// A control as page code meets it, over its bridge: methods that return nothing, properties
-// that can only be set, by-reference arguments as objects with a value (a plain value goes in
-// a new one, so its result is lost), and a failure thrown as an Error with its Dutch text. A
-// name it does not have is a method that throws, since the engine makes its own English error
-// of anything a property lookup throws.
+// A control as page code meets it, over its bridge, from the members of the face's table in
+// their order: methods that return nothing, properties that can only be set, by-reference
+// arguments as objects with a value (a plain value goes in a new one, so its result is lost),
+// and a failure thrown as an Error with its Dutch text. A name it does not have is a method
+// that throws, since the engine makes its own English error of anything a property lookup
+// throws.
 constexpr char kControlWrapper[] = R"js(
-(function (bridge, methods, byReference, setters) {
+(function (bridge, members) {
   function reference(a) { return a !== null && typeof a === "object" ? a : { value: a }; }
   function check(failure) { if (failure) throw new Error(failure); }
-  var control = {};
-  methods.forEach(function (name) {
-    control[name] = function () { check(bridge[name]()); };
-  });
-  byReference.forEach(function (member) {
+  var control = {}, setters = [];
+  members.forEach(function (member) {
+    if (member.setter) {
+      setters.push(member.name);
+      Object.defineProperty(control, member.name, {
+        set: function (value) { check(bridge.Call(member.name, [value])); },
+        enumerable: true
+      });
+      return;
+    }
     control[member.name] = function () {
       var args = [];
       for (var i = 0; i < member.count; ++i) args.push(reference(arguments[i]));
-      check(bridge[member.name].apply(bridge, args));
+      check(bridge.Call(member.name, args));
     };
-  });
-  setters.forEach(function (name) {
-    Object.defineProperty(control, name, {
-      set: function (value) { check(bridge[name](value)); },
-      enumerable: true
-    });
   });
   return new Proxy(control, {
     get: function (target, key, receiver) {
@@ -134,21 +135,17 @@ constexpr char kControlWrapper[] = R"js(
 })
 )js";
 
-template <std::size_t N>
-QJSValue Names(QJSEngine& engine, const char* const (&names)[N]) {
-  QJSValue array = engine.newArray(N);
-  for (std::size_t i = 0; i < N; ++i)
-    array.setProperty(static_cast<quint32>(i), names[i]);
-  return array;
-}
-
-QJSValue ByReferenceMembers(QJSEngine& engine) {
-  QJSValue array = engine.newArray(std::size(kScriptByReference));
+// The members of the interface as the wrapper makes them: name, setter or method, and how
+// many by-reference arguments a method takes.
+QJSValue Members(QJSEngine& engine) {
+  QJSValue array = engine.newArray(std::size(kScriptMembers));
   quint32 i = 0;
-  for (const auto& member : kScriptByReference) {
+  for (const ScriptMember& member : kScriptMembers) {
     QJSValue entry = engine.newObject();
-    entry.setProperty("name", member.name);
-    entry.setProperty("count", member.count);
+    entry.setProperty(QStringLiteral("name"), QString::fromUtf8(member.name));
+    entry.setProperty(QStringLiteral("setter"), member.kind == MemberKind::kSetter);
+    entry.setProperty(QStringLiteral("count"),
+                      member.kind == MemberKind::kSetter ? 0 : member.count);
     array.setProperty(i++, entry);
   }
   return array;
@@ -242,13 +239,11 @@ void PageScripts::Start() {
 
 void PageScripts::Expose(const std::string& id, Varoctrl& control) {
   if (id.empty()) return;
-  bridges_.push_back(std::make_unique<ControlBridge>(control, pageFolder_, *watchdog_));
+  bridges_.push_back(std::make_unique<ControlBridge>(control.Context(), pageFolder_, *watchdog_));
   QObject* bridge = bridges_.back().get();
   QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
-  const QJSValue wrapped =
-      engine_->evaluate(kControlWrapper, kOwnCode)
-          .call({engine_->newQObject(bridge), Names(*engine_, kScriptMethods),
-                 ByReferenceMembers(*engine_), Names(*engine_, kScriptSetters)});
+  const QJSValue wrapped = engine_->evaluate(kControlWrapper, kOwnCode)
+                               .call({engine_->newQObject(bridge), Members(*engine_)});
   engine_->globalObject().setProperty(QString::fromStdString(id), wrapped);
 }
 

@@ -70,6 +70,10 @@ void RecordingFace::ShowBasisOplossing() {
   Record("BasisOplossing");
 }
 
+void RecordingFace::ShowAboutBox() {
+  Record("AboutBox");
+}
+
 void RecordingFace::ShowNewProblemDialog(ProblemKind kind) {
   Record(kind == ProblemKind::kBigM ? "NieuwBigM" : "NieuwSimplex");
   if (onNewProblemDialog) onNewProblemDialog();

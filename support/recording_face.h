@@ -40,6 +40,7 @@ class RecordingFace : public Face {
   void ShowfrmPivotelement() override;
   void ShowfrmFoutmelding() override;
   void ShowBasisOplossing() override;
+  void ShowAboutBox() override;
   void ShowNewProblemDialog(ProblemKind kind) override;
   void ShowColumnDialog(ColumnDialog dialog) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;

@@ -3,11 +3,11 @@
 #include <fstream>
 
 #include "control/control_factory.h"
-#include "control/dispatch.h"
 #include "control/identity.h"
 #include "control/object_safety.h"
 #include "control/persisted_properties.h"
 #include "engine/script_counts.h"
+#include "face/dispatch.h"
 #include "tests/control/control_fixture.h"
 
 namespace tablaris {
@@ -15,7 +15,7 @@ namespace {
 
 class ScriptingTest : public ControlTest {
  protected:
-  VaroctrlDispatch script() { return VaroctrlDispatch(*control_); }
+  VaroctrlDispatch script() { return VaroctrlDispatch(control_->Context()); }
   QString F(int j) { return rijF(j).text(); }
   QString RL(int i) { return rl(i).text(); }
 };
@@ -55,7 +55,7 @@ TEST_F(ScriptingTest, ACountAloneOutsideItsRangeIsRefusedAndTheOldValueStays) {
                  {&VaroctrlDispatch::prmNrKleinerGelijkVglen, &ProblemCounts::NrKleinerGelijkVglen},
                  {&VaroctrlDispatch::prmNrGroterGelijkVglen, &ProblemCounts::NrGroterGelijkVglen},
                  {&VaroctrlDispatch::prmNrGelijkVglen, &ProblemCounts::NrGelijkVglen}};
-  VaroctrlDispatch dispatch(control());
+  VaroctrlDispatch dispatch(control().Context());
   for (const auto& s : setters) {
     EXPECT_EQ((dispatch.*s.set)(10), std::nullopt);
     for (std::int16_t bad : {-1, 11, -32768, 32767}) {
@@ -145,7 +145,7 @@ TEST_F(ScriptingTest, EveryControlOfThePageShowsTheOneTableau) {
   Varoctrl& second = *new Varoctrl(window_.get());
   second.move(0, 300);
   second.show();
-  VaroctrlDispatch other(second);
+  VaroctrlDispatch other(second.Context());
   other.prmRL(" 0.5, 8");
   EXPECT_EQ(RL(1), " 0.5") << "a script call through one control redraws the other";
   EXPECT_EQ(second.Grid().RL(2).text(), " 8");
@@ -190,7 +190,7 @@ TEST(ControlPlugin, NamesItsClassAndCreatesWorkingControls) {
   Varoctrl* control = factory->CreateControl(&page);
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(&control->Model(), &SharedTableau()) << "the plugin shares the program's model";
-  VaroctrlDispatch(*control).prmDLfunctie(" 5");
+  VaroctrlDispatch(control->Context()).prmDLfunctie(" 5");
   EXPECT_EQ(control->Grid().RijF(1).text(), " 5");
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/property_bag.h"
-#include "host/script_members.h"
+#include "face/script_members.h"
 #include "tests/host/varo_process.h"
 
 namespace tablaris {
@@ -99,12 +99,8 @@ TEST(Guide, NamesEveryParameterTheReadingLooksForWithItsDefaultAndNoOther) {
 TEST(Guide, NamesEveryScriptingMemberAsTheKindItIsAndNoOther) {
   const auto rows = TableUnder(Guide(), "De leden voor scripts");
   std::map<std::string, std::string> members;
-  for (const char* name : kScriptMethods)
-    members[name] = "methode";
-  for (const ByReferenceMember& member : kScriptByReference)
-    members[member.name] = "methode";
-  for (const char* name : kScriptSetters)
-    members[name] = "eigenschap";
+  for (const ScriptMember& member : kScriptMembers)
+    members[member.name] = member.kind == MemberKind::kSetter ? "eigenschap" : "methode";
   for (const auto& [name, kind] : members) {
     SCOPED_TRACE(name);
     const auto row = rows.find(name);

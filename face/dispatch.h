@@ -4,11 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/engine_context.h"
 #include "numbers/exported.h"
 
 namespace tablaris {
-
-class Varoctrl;
 
 // A call that failed, described in Dutch for the caller (a page script throws it); nullopt
 // when the call did what it was asked.
@@ -17,10 +16,11 @@ using DispatchError = std::optional<std::string>;
 // The scripting interface of one control, in the order of its interface. Properties can only
 // be set. By-reference arguments are references. File names are used as given: a container
 // that lets untrusted scripts call these restricts them first. A redraw, where a call makes
-// one, reaches every control of the thread, since they all show the one tableau.
+// one, reaches every control of the thread, since they all show the one tableau. The modal
+// windows are the calling control's face's.
 class TABLARIS_EXPORT VaroctrlDispatch {
  public:
-  explicit VaroctrlDispatch(Varoctrl& control) : control_(control) {}
+  explicit VaroctrlDispatch(EngineContext& context) : context_(context) {}
 
   void ShowAboutBox();
   void ShowfrmMelding();
@@ -53,7 +53,7 @@ class TABLARIS_EXPORT VaroctrlDispatch {
   void prmRL(const std::string& text);
 
  private:
-  Varoctrl& control_;
+  EngineContext& context_;
 };
 
 }  // namespace tablaris

@@ -1,6 +1,5 @@
-#include "control/dispatch.h"
+#include "face/dispatch.h"
 
-#include "control/varoctrl.h"
 #include "engine/common_steps.h"
 #include "engine/control_lifecycle.h"
 #include "engine/count_bounds.h"
@@ -20,55 +19,56 @@ DispatchError FileError(const FileResult& result) {
 
 // A script that changes the model sets the lesson up; its calls are no steps of the learner's,
 // whose trail starts after them.
-void SetUpByScript() {
-  SharedHistory().Restart();
+void SetUpByScript(EngineContext& context) {
+  if (context.history) context.history->Restart();
 }
 
 // A count is held alone: the tableau follows it at the next show.
-DispatchError SetCount(Tableau& t, std::int16_t ProblemCounts::*count, std::int16_t value) {
-  if (auto problem = SetScriptCount(t, count, value)) return problem;
-  SetUpByScript();
+DispatchError SetCount(EngineContext& context, std::int16_t ProblemCounts::*count,
+                       std::int16_t value) {
+  if (auto problem = SetScriptCount(context.tableau, count, value)) return problem;
+  SetUpByScript(context);
   return std::nullopt;
 }
 
 void SetText(EngineContext& context, ParameterText which, const std::string& text) {
   ApplyParameterText(context.tableau, context.control, which, text);
   Redraw(context);
-  SetUpByScript();
+  SetUpByScript(context);
 }
 
 }  // namespace
 
 void VaroctrlDispatch::ShowAboutBox() {
-  control_.ShowAboutBox();
+  context_.face.ShowAboutBox();
 }
 
 void VaroctrlDispatch::ShowfrmMelding() {
-  control_.ShowfrmMelding();
+  context_.face.ShowfrmMelding();
 }
 
 void VaroctrlDispatch::ShowfrmFoutmelding() {
-  control_.ShowfrmFoutmelding();
+  context_.face.ShowfrmFoutmelding();
 }
 
 void VaroctrlDispatch::ShowfrmPivotelement() {
-  control_.ShowfrmPivotelement();
+  context_.face.ShowfrmPivotelement();
 }
 
 DispatchError VaroctrlDispatch::InitTableau() {
-  if (auto problem = TakeScriptCounts(control_.Model(), CountsProblem)) return problem;
-  tablaris::InitTableau(control_.Model());
-  SetUpByScript();
+  if (auto problem = TakeScriptCounts(context_.tableau, CountsProblem)) return problem;
+  tablaris::InitTableau(context_.tableau);
+  SetUpByScript(context_);
   return std::nullopt;
 }
 
 DispatchError VaroctrlDispatch::SchrijfTableau(std::string& strFile) {
-  return FileError(tablaris::SchrijfTableau(control_.Model(), strFile));
+  return FileError(tablaris::SchrijfTableau(context_.tableau, strFile));
 }
 
 DispatchError VaroctrlDispatch::LeesTableau(std::string& strFile) {
-  const FileResult result = control_.OpenTableauFile(strFile);
-  if (result.status != FileResult::Status::kFailed) SetUpByScript();
+  const FileResult result = OpenTableauFile(context_, strFile);
+  if (result.status != FileResult::Status::kFailed) SetUpByScript(context_);
   return FileError(result);
 }
 
@@ -77,55 +77,55 @@ void VaroctrlDispatch::strSoortGetal(bool& blnBRK, double& dblX, std::string& st
 }
 
 DispatchError VaroctrlDispatch::prmNrBeslisVar(std::int16_t value) {
-  return SetCount(control_.Model(), &ProblemCounts::NrBeslisVar, value);
+  return SetCount(context_, &ProblemCounts::NrBeslisVar, value);
 }
 
 DispatchError VaroctrlDispatch::prmNrKleinerGelijkVglen(std::int16_t value) {
-  return SetCount(control_.Model(), &ProblemCounts::NrKleinerGelijkVglen, value);
+  return SetCount(context_, &ProblemCounts::NrKleinerGelijkVglen, value);
 }
 
 DispatchError VaroctrlDispatch::prmNrGroterGelijkVglen(std::int16_t value) {
-  return SetCount(control_.Model(), &ProblemCounts::NrGroterGelijkVglen, value);
+  return SetCount(context_, &ProblemCounts::NrGroterGelijkVglen, value);
 }
 
 DispatchError VaroctrlDispatch::prmNrGelijkVglen(std::int16_t value) {
-  return SetCount(control_.Model(), &ProblemCounts::NrGelijkVglen, value);
+  return SetCount(context_, &ProblemCounts::NrGelijkVglen, value);
 }
 
 void VaroctrlDispatch::prmBigM(std::int16_t value) {
-  SetScriptBigM(control_.Model(), value);
-  SetUpByScript();
+  SetScriptBigM(context_.tableau, value);
+  SetUpByScript(context_);
 }
 
 DispatchError VaroctrlDispatch::prmShow(bool value) {
   if (!value) return std::nullopt;
-  if (auto problem = TakeScriptCounts(control_.Model(), CountsProblemOnceDerived)) {
+  if (auto problem = TakeScriptCounts(context_.tableau, CountsProblemOnceDerived)) {
     return problem;
   }
-  InitialiseControl(control_.Context());
-  ShowControl(control_.Context());
-  SetUpByScript();
+  InitialiseControl(context_);
+  ShowControl(context_);
+  SetUpByScript(context_);
   return std::nullopt;
 }
 
 void VaroctrlDispatch::prmDLfunctie(const std::string& text) {
-  SetText(control_.Context(), ParameterText::kDLfunctie, text);
+  SetText(context_, ParameterText::kDLfunctie, text);
 }
 
 void VaroctrlDispatch::prmKleinerGelijkVglen(const std::string& text) {
-  SetText(control_.Context(), ParameterText::kKleinerGelijkVglen, text);
+  SetText(context_, ParameterText::kKleinerGelijkVglen, text);
 }
 
 void VaroctrlDispatch::prmGroterGelijkVglen(const std::string& text) {
-  SetText(control_.Context(), ParameterText::kGroterGelijkVglen, text);
+  SetText(context_, ParameterText::kGroterGelijkVglen, text);
 }
 
 void VaroctrlDispatch::prmGelijkVglen(const std::string& text) {
-  SetText(control_.Context(), ParameterText::kGelijkVglen, text);
+  SetText(context_, ParameterText::kGelijkVglen, text);
 }
 
 void VaroctrlDispatch::prmRL(const std::string& text) {
-  SetText(control_.Context(), ParameterText::kRL, text);
+  SetText(context_, ParameterText::kRL, text);
 }
 
 }  // namespace tablaris
