@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/commands.h"
 #include "engine/control_lifecycle.h"
@@ -234,6 +237,22 @@ struct StateCase {
   bool fractionsReset;    // a new problem: decimals again
 };
 
+// A tableau file of this process's own.
+std::string FilePath() {
+  return ::testing::TempDir() + "menu_state_" + std::to_string(getpid()) + ".tbl";
+}
+
+void Save(MenuFixture& f) {
+  f.face.chosenFile = FilePath();
+  mnu_Tableau_Opslaan_Als_Click(f.context);
+}
+
+void Open(MenuFixture& f) {
+  f.face.chosenFile = FilePath();
+  mnu_Openen_Click(f.context);
+  std::remove(FilePath().c_str());
+}
+
 std::vector<StateCase> CommandStates() {
   const auto sweep = [](MenuFixture& f) {
     f.ChooseColumn(1, 1);
@@ -304,6 +323,28 @@ std::vector<StateCase> CommandStates() {
          mnu_Nieuw_Big_M_Click(f.context);
        },
        Fill::kWorking, false, false, false},
+      {"a swept tableau saved, Reset, and opened",
+       [sweep](MenuFixture& f) {
+         sweep(f);
+         Save(f);
+         mnu_Reset_Click(f.context);
+         Open(f);
+       },
+       Fill::kWorking, false, false, false},
+      {"a first tableau saved, optimised, and opened",
+       [](MenuFixture& f) {
+         Save(f);
+         mnu_optimaliseren_Click(f.context);
+         Open(f);
+       },
+       Fill::kOn, false, false, false},
+      {"a tableau saved, fractions switched, and opened",
+       [](MenuFixture& f) {
+         Save(f);
+         mnu_Breuken_Click(f.context);
+         Open(f);
+       },
+       Fill::kOn, false, false, false},
       {"a sweep undone",
        [sweep](MenuFixture& f) {
          sweep(f);
