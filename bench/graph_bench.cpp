@@ -49,7 +49,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons h
 void BM_DrawGraph(benchmark::State& state) {
   TenRows f;
   for (auto _ : state) {
-    f.control->SetMenuChecked(MenuItem::kGrafiek, false);
+    SetMenuChecked(f.control->Context(), MenuItem::kGrafiek, false);
     f.control->mnu_Grafiek_Click();
   }
 }

@@ -4,95 +4,12 @@
 #include <QMenu>
 
 #include "control/varoctrl.h"
-#include "engine/commands.h"
-#include "engine/fill_in_mode.h"
-#include "engine/pivot_search.h"
+#include "face/menu_design.h"
 #include "view/face_style.h"
 
 namespace tablaris {
 
 namespace {
-
-enum class Entry { kCommand, kCheckable, kSeparator, kSubmenu, kEndSubmenu };
-
-// What an item runs: an engine command, or a handler of the control's own.
-struct Handler {
-  constexpr Handler() = default;
-  constexpr Handler(void (*command)(EngineContext&)) : engine(command) {}  // NOLINT
-  constexpr Handler(void (Varoctrl::*handler)()) : face(handler) {}        // NOLINT
-  void (*engine)(EngineContext&) = nullptr;
-  void (Varoctrl::*face)() = nullptr;
-};
-
-struct ItemDesign {
-  Entry entry;
-  const char* name;
-  const char* caption;
-  Handler handler = {};
-};
-
-struct MenuDesign {
-  MenuButton button;
-  const char* name;
-  const char* caption;
-  std::vector<ItemDesign> items;
-};
-
-const MenuDesign kMenus[] = {
-    {MenuButton::kBestand,
-     "mnu_Bestand",
-     "&Bestand",
-     {{Entry::kSubmenu, "mnu_Nieuw", "&Nieuw"},
-      {Entry::kCommand, "mnu_Nieuw_Simplex", "De &Standaard Simplex-methode",
-       mnu_Nieuw_Simplex_Click},
-      {Entry::kCommand, "mnu_Nieuw_Big_M", "De '&Big-M'-methode", mnu_Nieuw_Big_M_Click},
-      {Entry::kEndSubmenu, "", ""},
-      {Entry::kSeparator, "separator5", "-"},
-      {Entry::kCommand, "mnu_Openen", "&Openen", mnu_Openen_Click},
-      {Entry::kCommand, "mnu_Tableau_Opslaan_Als", "Opslaan &als ...",
-       mnu_Tableau_Opslaan_Als_Click},
-      {Entry::kSeparator, "Separator6", "-"},
-      {Entry::kCheckable, "mnu_Tableau_Invullen", "&Invullen", mnu_Tableau_Invullen_Click},
-      {Entry::kCheckable, "mnu_Tableau_Invullen_Afsluiten", "Invullen a&fsluiten",
-       mnu_Tableau_Invullen_Afsluiten_Click}}},
-    {MenuButton::kBewerken,
-     "mnu_Bewerken",
-     "Be&werken",
-     {{Entry::kCommand, "mnu_Pivot_element", "&Pivot-element opvragen", mnu_Pivot_element_Click},
-      {Entry::kCommand, "mnu_Basisoplossing", "&Basisoplossing opvragen", mnu_Basisoplossing_Click},
-      {Entry::kSeparator, "separator4", "-"},
-      {Entry::kCommand, "mnu_Kolommen_Normeren", "Kolommen &Normeren", mnu_Kolommen_Normeren_Click},
-      {Entry::kCommand, "mnu_Kolommen_vegen", "Kolom &Vegen met een rij", mnu_Kolommen_vegen_Click},
-      {Entry::kSeparator, "separator3(2)", "-"},
-      {Entry::kCommand, "mnu_Automatisch_vegen", "&Automatisch vegen (stap voor stap)",
-       mnu_Automatisch_vegen_Click},
-      {Entry::kCommand, "mnu_optimaliseren", "&Optimaliseren", mnu_optimaliseren_Click},
-      {Entry::kSeparator, "separator7(2)", "-"},
-      {Entry::kCommand, "mnu_Reset", "&Reset", mnu_Reset_Click}}},
-    {MenuButton::kOpties,
-     "mnu_Opties",
-     "&Opties",
-     {{Entry::kCheckable, "mnu_Breuken", "&Breuken", mnu_Breuken_Click},
-      {Entry::kCheckable, "mnu_Grafiek", "&Grafisch", &Varoctrl::mnu_Grafiek_Click}}},
-    {MenuButton::kHelp,
-     "mnu_Help",
-     "&Help",
-     {{Entry::kCommand, "mnu_About", "&Info", &Varoctrl::mnu_About_Click}}},
-};
-
-const char* ItemName(MenuItem item) {
-  switch (item) {
-    case MenuItem::kInvullen:
-      return "mnu_Tableau_Invullen";
-    case MenuItem::kInvullenAfsluiten:
-      return "mnu_Tableau_Invullen_Afsluiten";
-    case MenuItem::kBreuken:
-      return "mnu_Breuken";
-    case MenuItem::kGrafiek:
-      break;
-  }
-  return "mnu_Grafiek";
-}
 
 QMenu* NewMenu(QWidget& owner, const char* name, const char* caption) {
   auto* menu = new QMenu(QString::fromUtf8(caption), &owner);
@@ -102,12 +19,34 @@ QMenu* NewMenu(QWidget& owner, const char* name, const char* caption) {
   return menu;
 }
 
-// The handlers own the check marks: Qt's own toggle on triggering is undone first.
-void Bind(QAction& action, Varoctrl& control, Handler handler) {
-  QObject::connect(&action, &QAction::triggered, &control, [&action, &control, handler] {
+void (Varoctrl::*OwnHandler(FaceHandler handler))() {
+  switch (handler) {
+    case FaceHandler::kGrafiek:
+      return &Varoctrl::mnu_Grafiek_Click;
+    case FaceHandler::kAbout:
+      return &Varoctrl::mnu_About_Click;
+    case FaceHandler::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+// The menu state owns the check marks, which the action only shows: Qt's own toggle on
+// triggering is undone first.
+void Bind(QAction& action, Varoctrl& control, MenuHandler handler) {
+  void (Varoctrl::*own)() = OwnHandler(handler.face);
+  QObject::connect(&action, &QAction::triggered, &control, [&action, &control, handler, own] {
     if (action.isCheckable()) action.setChecked(!action.isChecked());
     if (handler.engine) handler.engine(control.Context());
-    if (handler.face) (control.*handler.face)();
+    if (own) (control.*own)();
+  });
+}
+
+// A mark set on the action itself (by accessibility or a test, not by the handlers, which
+// undo Qt's toggle) is the menu state's too, so the two never disagree.
+void FollowMark(QAction& action, Varoctrl& control, MenuItem item) {
+  QObject::connect(&action, &QAction::toggled, &control, [&control, item](bool on) {
+    if (IsMenuChecked(control.Context(), item) != on) SetMenuChecked(control.Context(), item, on);
   });
 }
 
@@ -115,29 +54,35 @@ void Bind(QAction& action, Varoctrl& control, Handler handler) {
 
 ControlMenus::ControlMenus(Varoctrl& control) {
   QWidget& owner = control;
-  for (const MenuDesign& design : kMenus) {
+  // The design's menus come in the order of the buttons.
+  std::size_t button = 0;
+  for (const MenuDesign& design : ControlMenuDesign()) {
     QMenu* top = NewMenu(owner, design.name, design.caption);
-    menus_[static_cast<std::size_t>(design.button)] = top;
+    menus_.at(button++) = top;
     QMenu* current = top;
-    for (const ItemDesign& item : design.items) {
+    for (const MenuItemDesign& item : design.items) {
       switch (item.entry) {
-        case Entry::kSubmenu:
+        case MenuEntry::kSubmenu:
           current = NewMenu(owner, item.name, item.caption);
           current->menuAction()->setObjectName(item.name);
           top->addMenu(current);
           break;
-        case Entry::kEndSubmenu:
+        case MenuEntry::kEndSubmenu:
           current = top;
           break;
-        case Entry::kSeparator:
+        case MenuEntry::kSeparator:
           current->addSeparator()->setObjectName(item.name);
           break;
-        case Entry::kCommand:
-        case Entry::kCheckable: {
+        case MenuEntry::kCommand:
+        case MenuEntry::kCheckable: {
           QAction* action = current->addAction(QString::fromUtf8(item.caption));
           action->setObjectName(item.name);
-          action->setCheckable(item.entry == Entry::kCheckable);
+          action->setCheckable(item.entry == MenuEntry::kCheckable);
+          const MenuItemShown shown = ShownOf(control.Context(), item);
+          action->setChecked(shown.checked);
+          action->setEnabled(shown.enabled);
           Bind(*action, control, item.handler);
+          if (item.state) FollowMark(*action, control, *item.state);
           commands_.push_back(action);
           break;
         }
@@ -156,7 +101,7 @@ QAction* ControlMenus::Item(const QString& name) const {
 }
 
 QAction& ControlMenus::Item(MenuItem item) const {
-  return *Item(QString::fromUtf8(ItemName(item)));
+  return *Item(QString::fromUtf8(MenuItemOf(item).name));
 }
 
 }  // namespace tablaris

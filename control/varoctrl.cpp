@@ -94,13 +94,11 @@ Varoctrl::Varoctrl(QWidget* parent)
   focus_->Watch(*grid_, *header_);
   ControlsOfThread().push_back(this);
 
-  InitialiseControl(context_);
-  // A new control sets the shared model up anew: the learner's trail starts again.
-  SharedHistory().Restart();
+  StartControl(context_);
 }
 
 Varoctrl::~Varoctrl() {
-  SharedHistory().Forget(context_);
+  EndControl(context_);
   auto& controls = ControlsOfThread();
   controls.erase(std::find(controls.begin(), controls.end(), this));
 }
@@ -244,19 +242,17 @@ void Varoctrl::TableauFileShown(const std::string& path) {
   emit tableauFileShown(QString::fromStdString(path));
 }
 
-bool Varoctrl::IsMenuChecked(MenuItem item) const {
-  return menus_->Item(item).isChecked();
-}
-
-bool Varoctrl::IsMenuEnabled(MenuItem item) const {
-  return menus_->Item(item).isEnabled();
-}
-
-void Varoctrl::SetMenuChecked(MenuItem item, bool checked) {
+void Varoctrl::ShowMenuChecked(MenuItem item, bool checked) {
+  // "&Breuken" shows the shared model's display mode, so every control of the thread shows it.
+  if (item == MenuItem::kBreuken) {
+    for (Varoctrl* control : ControlsOfThread())
+      control->Action(item).setChecked(checked);
+    return;
+  }
   Action(item).setChecked(checked);
 }
 
-void Varoctrl::SetMenuEnabled(MenuItem item, bool enabled) {
+void Varoctrl::ShowMenuEnabled(MenuItem item, bool enabled) {
   Action(item).setEnabled(enabled);
 }
 

@@ -80,10 +80,8 @@ class TABLARIS_EXPORT Varoctrl : public QWidget, public Face {
   void ShowColumnDialog(ColumnDialog dialog) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
   void TableauFileShown(const std::string& path) override;
-  bool IsMenuChecked(MenuItem item) const override;
-  bool IsMenuEnabled(MenuItem item) const override;
-  void SetMenuChecked(MenuItem item, bool checked) override;
-  void SetMenuEnabled(MenuItem item, bool enabled) override;
+  void ShowMenuChecked(MenuItem item, bool checked) override;
+  void ShowMenuEnabled(MenuItem item, bool enabled) override;
   void mnu_Grafiek_Click() override;
   void HideGraph() override;
   void FocusTxtFocus() override;

@@ -209,9 +209,8 @@ void mnu_Reset_Click(EngineContext& context) {
 void mnu_Breuken_Click(EngineContext& context) {
   Tableau& t = context.tableau;
   StepRecorder step(context);
-  const bool fractions = !context.face.IsMenuChecked(MenuItem::kBreuken);
-  context.face.SetMenuChecked(MenuItem::kBreuken, fractions);
-  t.blnBreuken = fractions ? kTrue : kFalse;
+  const bool fractions = !IsMenuChecked(context, MenuItem::kBreuken);
+  SetMenuChecked(context, MenuItem::kBreuken, fractions);
   RewriteCurrentTexts(t);
   Redraw(context);
   step.Commit(StepKind::kFractions, FractionsStepText(fractions));

@@ -21,8 +21,8 @@ void Redraw(EngineContext& context) {
 }
 
 void RefreshGraph(EngineContext& context) {
-  if (!context.face.IsMenuChecked(MenuItem::kGrafiek)) return;
-  context.face.SetMenuChecked(MenuItem::kGrafiek, false);
+  if (!IsMenuChecked(context, MenuItem::kGrafiek)) return;
+  SetMenuChecked(context, MenuItem::kGrafiek, false);
   context.face.mnu_Grafiek_Click();
 }
 
@@ -58,8 +58,8 @@ void ApplyScrollRanges(EngineContext& context) {
 }
 
 void ResetGraphItem(EngineContext& context) {
-  context.face.SetMenuEnabled(MenuItem::kGrafiek, HasGraph(context.tableau));
-  context.face.SetMenuChecked(MenuItem::kGrafiek, false);
+  SetMenuEnabled(context, MenuItem::kGrafiek, HasGraph(context.tableau));
+  SetMenuChecked(context, MenuItem::kGrafiek, false);
   context.face.HideGraph();
 }
 

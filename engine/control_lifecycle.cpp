@@ -1,6 +1,7 @@
 #include "engine/control_lifecycle.h"
 
 #include "engine/common_steps.h"
+#include "engine/history.h"
 #include "engine/problem_setup.h"
 
 namespace tablaris {
@@ -10,8 +11,7 @@ void ResetView(EngineContext& context) {
   Tableau& t = context.tableau;
   t.intEersteKolom = 1;
   t.intEersteRij = 1;
-  t.blnBreuken = kFalse;
-  context.face.SetMenuChecked(MenuItem::kBreuken, false);
+  SetMenuChecked(context, MenuItem::kBreuken, false);
   t.RecomputeDerivedCounts();
 }
 
@@ -24,10 +24,20 @@ bool InitialiseControl(EngineContext& context) {
   control.blnEersteKeer = kTrue;
   ResetView(context);
   if (!InitTableau(context.tableau)) return false;
-  context.face.SetMenuChecked(MenuItem::kInvullen, true);
-  context.face.SetMenuChecked(MenuItem::kInvullenAfsluiten, false);
-  context.face.SetMenuChecked(MenuItem::kGrafiek, false);
+  SetMenuChecked(context, MenuItem::kInvullen, true);
+  SetMenuChecked(context, MenuItem::kInvullenAfsluiten, false);
+  SetMenuChecked(context, MenuItem::kGrafiek, false);
   return true;
+}
+
+bool StartControl(EngineContext& context) {
+  const bool initialised = InitialiseControl(context);
+  if (context.history) context.history->Restart();
+  return initialised;
+}
+
+void EndControl(EngineContext& context) {
+  if (context.history) context.history->Forget(context);
 }
 
 void ShowControl(EngineContext& context) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/menu_state.h"
 #include "numbers/bool16.h"
 
 namespace tablaris {
@@ -23,6 +24,7 @@ struct ControlState {
   Bool16 blnScrollen = kFalse;  // False until the first range setting of the first show
   Bool16 blnEersteKeer = kTrue;
   ScrollRanges scrollRanges;
+  MenuState menus;
 
   std::string prmSTR_DLfunctie;
   std::string prmSTR_KleinerGelijkVglen;

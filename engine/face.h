@@ -3,15 +3,9 @@
 #include <optional>
 #include <string>
 
-namespace tablaris {
+#include "engine/menu_state.h"
 
-// Menu items whose check mark or enabled state the engine sets.
-enum class MenuItem {
-  kInvullen,           // "&Invullen"
-  kInvullenAfsluiten,  // "Invullen a&fsluiten"
-  kBreuken,            // "&Breuken"
-  kGrafiek,            // "&Grafisch"
-};
+namespace tablaris {
 
 enum class ProblemKind { kStandardSimplex, kBigM };
 
@@ -56,10 +50,9 @@ class Face {
   // (""): a new problem. A window may name it.
   virtual void TableauFileShown(const std::string& path) { static_cast<void>(path); }
 
-  virtual bool IsMenuChecked(MenuItem item) const = 0;
-  virtual bool IsMenuEnabled(MenuItem item) const = 0;
-  virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
-  virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
+  // The menu state changed (engine/menu_state.h owns it): the face shows it.
+  virtual void ShowMenuChecked(MenuItem item, bool checked) = 0;
+  virtual void ShowMenuEnabled(MenuItem item, bool enabled) = 0;
 
   // The click handler of "&Grafisch": toggles the graph and draws it when it turns it on.
   virtual void mnu_Grafiek_Click() = 0;

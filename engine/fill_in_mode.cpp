@@ -8,15 +8,15 @@ namespace tablaris {
 namespace {
 
 void SetFillIn(EngineContext& context, bool on) {
-  context.face.SetMenuChecked(MenuItem::kInvullen, on);
-  context.face.SetMenuChecked(MenuItem::kInvullenAfsluiten, !on);
+  SetMenuChecked(context, MenuItem::kInvullen, on);
+  SetMenuChecked(context, MenuItem::kInvullenAfsluiten, !on);
   context.control.blnInvullen = on ? kTrue : kFalse;
   Redraw(context);
 }
 
 void SetFillInItemsEnabled(EngineContext& context, bool enabled) {
-  context.face.SetMenuEnabled(MenuItem::kInvullen, enabled);
-  context.face.SetMenuEnabled(MenuItem::kInvullenAfsluiten, enabled);
+  SetMenuEnabled(context, MenuItem::kInvullen, enabled);
+  SetMenuEnabled(context, MenuItem::kInvullenAfsluiten, enabled);
 }
 
 // The learner's switch, a step of its own.
@@ -29,21 +29,21 @@ void SwitchFillIn(EngineContext& context, bool on) {
 }  // namespace
 
 void mnu_Tableau_Invullen_Click(EngineContext& context) {
-  SwitchFillIn(context, !context.face.IsMenuChecked(MenuItem::kInvullen));
+  SwitchFillIn(context, !IsMenuChecked(context, MenuItem::kInvullen));
 }
 
 void mnu_Tableau_Invullen_Afsluiten_Click(EngineContext& context) {
-  SwitchFillIn(context, context.face.IsMenuChecked(MenuItem::kInvullenAfsluiten));
+  SwitchFillIn(context, IsMenuChecked(context, MenuItem::kInvullenAfsluiten));
 }
 
 void EnterFillInMode(EngineContext& context) {
-  context.face.SetMenuChecked(MenuItem::kInvullen, false);
+  SetMenuChecked(context, MenuItem::kInvullen, false);
   SetFillIn(context, true);
   SetFillInItemsEnabled(context, true);
 }
 
 void LeaveFillInMode(EngineContext& context) {
-  context.face.SetMenuChecked(MenuItem::kInvullen, true);
+  SetMenuChecked(context, MenuItem::kInvullen, true);
   SetFillIn(context, false);
   SetFillInItemsEnabled(context, false);
 }

@@ -8,34 +8,25 @@ namespace tablaris {
 namespace {
 
 ScreenState CaptureScreen(const EngineContext& context) {
-  const Face& face = context.face;
-  ScreenState s;
-  s.blnInvullen = context.control.blnInvullen;
-  s.invullenChecked = face.IsMenuChecked(MenuItem::kInvullen);
-  s.invullenEnabled = face.IsMenuEnabled(MenuItem::kInvullen);
-  s.afsluitenChecked = face.IsMenuChecked(MenuItem::kInvullenAfsluiten);
-  s.afsluitenEnabled = face.IsMenuEnabled(MenuItem::kInvullenAfsluiten);
-  s.breukenChecked = face.IsMenuChecked(MenuItem::kBreuken);
-  s.grafiekEnabled = face.IsMenuEnabled(MenuItem::kGrafiek);
-  s.scrollRanges = context.control.scrollRanges;
-  return s;
+  return {context.control.blnInvullen, context.control.menus, context.control.scrollRanges};
 }
 
-void RestoreMenus(Face& face, const ScreenState& s) {
-  face.SetMenuChecked(MenuItem::kInvullen, s.invullenChecked);
-  face.SetMenuEnabled(MenuItem::kInvullen, s.invullenEnabled);
-  face.SetMenuChecked(MenuItem::kInvullenAfsluiten, s.afsluitenChecked);
-  face.SetMenuEnabled(MenuItem::kInvullenAfsluiten, s.afsluitenEnabled);
-  face.SetMenuChecked(MenuItem::kBreuken, s.breukenChecked);
-  face.SetMenuEnabled(MenuItem::kGrafiek, s.grafiekEnabled);
+// The graph's own mark stays the graph's (RestoreGraph); "&Breuken" came back with the model.
+void RestoreMenus(EngineContext& context, const MenuState& menus) {
+  for (MenuItem item : {MenuItem::kInvullen, MenuItem::kInvullenAfsluiten}) {
+    SetMenuChecked(context, item, menus.Checked(item));
+    SetMenuEnabled(context, item, menus.Enabled(item));
+  }
+  context.face.ShowMenuChecked(MenuItem::kBreuken, IsMenuChecked(context, MenuItem::kBreuken));
+  SetMenuEnabled(context, MenuItem::kGrafiek, menus.Enabled(MenuItem::kGrafiek));
 }
 
 // A shown graph is drawn anew from the restored model; a problem without a graph hides it.
 void RestoreGraph(EngineContext& context, const ScreenState& s) {
-  if (s.grafiekEnabled) {
+  if (s.menus.Enabled(MenuItem::kGrafiek)) {
     RefreshGraph(context);
-  } else if (context.face.IsMenuChecked(MenuItem::kGrafiek)) {
-    context.face.SetMenuChecked(MenuItem::kGrafiek, false);
+  } else if (IsMenuChecked(context, MenuItem::kGrafiek)) {
+    SetMenuChecked(context, MenuItem::kGrafiek, false);
     context.face.HideGraph();
   }
 }
@@ -50,7 +41,7 @@ void Restore(EngineContext& context, const Snapshot& snapshot) {
   context.tableau = snapshot.model;
   context.control.blnInvullen = snapshot.screen.blnInvullen;
   context.control.scrollRanges = snapshot.screen.scrollRanges;
-  RestoreMenus(context.face, snapshot.screen);
+  RestoreMenus(context, snapshot.screen.menus);
   Redraw(context);
   ApplyScrollRanges(context);
   RestoreGraph(context, snapshot.screen);

@@ -30,16 +30,12 @@ enum class StepKind {
 };
 
 // What a step can change on the screen of the control that takes it, beside the model: the
-// fill-in mode with the check marks and enabling of its two menu items, the marks of
-// "&Breuken" and "&Grafisch", and the scroll bars' ranges.
+// fill-in mode, the control's menu state (the marks and enabling of the two fill-in items and
+// the enabling of "&Grafisch"; the mark of "&Breuken" is the model's), and the scroll bars'
+// ranges.
 struct ScreenState {
   Bool16 blnInvullen = kTrue;
-  bool invullenChecked = true;
-  bool invullenEnabled = true;
-  bool afsluitenChecked = false;
-  bool afsluitenEnabled = true;
-  bool breukenChecked = false;
-  bool grafiekEnabled = true;
+  MenuState menus;
   ScrollRanges scrollRanges;
 };
 

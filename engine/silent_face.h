@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,9 +7,8 @@
 
 namespace tablaris {
 
-// A face without a screen: it keeps the menu state, which the fill-in switch and the history
-// read, and does nothing else. The worked solution runs the engine on it; benchmarks time the
-// engine alone on it, and fuzzing runs fast.
+// A face without a screen: it does nothing. The worked solution runs the engine on it; benchmarks
+// time the engine alone on it, and fuzzing runs fast.
 class SilentFace : public Face {
  public:
   void RefreshTableau(int, int) override {}
@@ -22,10 +19,8 @@ class SilentFace : public Face {
   void ShowNewProblemDialog(ProblemKind) override {}
   void ShowColumnDialog(ColumnDialog) override {}
   std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return {}; }
-  bool IsMenuChecked(MenuItem item) const override { return checked_[Index(item)]; }
-  void SetMenuChecked(MenuItem item, bool on) override { checked_[Index(item)] = on; }
-  bool IsMenuEnabled(MenuItem item) const override { return enabled_[Index(item)]; }
-  void SetMenuEnabled(MenuItem item, bool on) override { enabled_[Index(item)] = on; }
+  void ShowMenuChecked(MenuItem, bool) override {}
+  void ShowMenuEnabled(MenuItem, bool) override {}
   void mnu_Grafiek_Click() override {}
   void HideGraph() override {}
   void FocusTxtFocus() override {}
@@ -36,13 +31,6 @@ class SilentFace : public Face {
   void SetVScrollRange(int, int, int) override {}
   void ProcessPendingEvents() override {}
   void PauseOneSecond() override {}
-
- private:
-  static std::size_t Index(MenuItem item) { return static_cast<std::size_t>(item); }
-
-  static constexpr std::size_t kItems = static_cast<std::size_t>(MenuItem::kGrafiek) + 1;
-  std::array<bool, kItems> checked_{};
-  std::array<bool, kItems> enabled_{};
 };
 
 }  // namespace tablaris

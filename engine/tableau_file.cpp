@@ -481,7 +481,7 @@ void ShowOpenedTableau(EngineContext& context) {
   t.intPivotRij = 0;
   t.intPivotKolom = 0;
   Redraw(context);
-  context.face.SetMenuChecked(MenuItem::kBreuken, t.blnBreuken == kTrue);
+  SetMenuChecked(context, MenuItem::kBreuken, t.blnBreuken == kTrue);
   if (t.intTableauNr == 1) {
     EnterFillInMode(context);
   } else {

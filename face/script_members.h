@@ -185,12 +185,12 @@ inline constexpr ScriptMember kScriptMembers[] = {
 };
 
 // The member of that name; nullptr when the interface has none.
-const ScriptMember* FindScriptMember(std::string_view name);
+TABLARIS_EXPORT const ScriptMember* FindScriptMember(std::string_view name);
 
 // Calls the member on the context with the call's arguments: each argument read and converted
 // by its rule in turn, the first refused one ending the call with nothing changed; then the
 // engine's call; then the results written back. The Dutch refusal, or nullopt.
-DispatchError CallScriptMember(const ScriptMember& member, EngineContext& context,
-                               ScriptCall& call);
+TABLARIS_EXPORT DispatchError CallScriptMember(const ScriptMember& member, EngineContext& context,
+                                               ScriptCall& call);
 
 }  // namespace tablaris

@@ -193,11 +193,11 @@ void GraphFrame::CreateButtons() {
 // ---- Drawing ----
 
 bool GraphFrame::Checked() const {
-  return context_.face.IsMenuChecked(MenuItem::kGrafiek);
+  return IsMenuChecked(context_, MenuItem::kGrafiek);
 }
 
 void GraphFrame::SetChecked(bool checked) {
-  context_.face.SetMenuChecked(MenuItem::kGrafiek, checked);
+  SetMenuChecked(context_, MenuItem::kGrafiek, checked);
 }
 
 void GraphFrame::mnu_Grafiek_Click() {

@@ -76,7 +76,7 @@ int SaveScreenshot(QWidget& window, const std::string& path) {
 // "&Breuken" turned on as the learner turns it on, unless it is on already.
 void ShowFractions(tablaris::Varoctrl& control) {
   tablaris::EngineContext& context = control.Context();
-  if (!context.face.IsMenuChecked(tablaris::MenuItem::kBreuken))
+  if (!tablaris::IsMenuChecked(context, tablaris::MenuItem::kBreuken))
     tablaris::mnu_Breuken_Click(context);
 }
 

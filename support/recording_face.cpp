@@ -30,6 +30,21 @@ std::string Numbers(std::initializer_list<int> values) {
 
 }  // namespace
 
+MenuMark& MenuMark::operator=(bool on) {
+  if (mark_) {
+    *mark_ = on;
+  } else {
+    *bool16_ = on ? kTrue : kFalse;
+  }
+  return *this;
+}
+
+MenuMark MenuMarks::operator[](MenuItem item) {
+  if (!checks_) return MenuMark(menus_.enabled[MenuState::Index(item)]);
+  if (item == MenuItem::kBreuken) return MenuMark(tableau_.blnBreuken);
+  return MenuMark(menus_.checked[MenuState::Index(item)]);
+}
+
 std::vector<std::string> RecordingFace::CallsStartingWith(const std::string& prefix) const {
   std::vector<std::string> found;
   for (const std::string& call : calls) {
@@ -91,23 +106,18 @@ std::optional<std::string> RecordingFace::ChooseFile(const FileDialogRequest& re
 }
 
 bool RecordingFace::IsMenuChecked(MenuItem item) const {
-  const auto found = checked.find(item);
-  return found != checked.end() && found->second;
+  return tablaris::IsMenuChecked(tableau_, control_.menus, item);
 }
 
-// An item is enabled until the engine disables it, as a menu item is.
 bool RecordingFace::IsMenuEnabled(MenuItem item) const {
-  const auto found = enabled.find(item);
-  return found == enabled.end() || found->second;
+  return control_.menus.Enabled(item);
 }
 
-void RecordingFace::SetMenuChecked(MenuItem item, bool on) {
-  checked[item] = on;
+void RecordingFace::ShowMenuChecked(MenuItem item, bool on) {
   Record(std::string("Check ") + MenuName(item) + (on ? " on" : " off"));
 }
 
-void RecordingFace::SetMenuEnabled(MenuItem item, bool on) {
-  enabled[item] = on;
+void RecordingFace::ShowMenuEnabled(MenuItem item, bool on) {
   Record(std::string("Enable ") + MenuName(item) + (on ? " on" : " off"));
 }
 

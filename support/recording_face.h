@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,16 +9,47 @@
 
 namespace tablaris {
 
-// A face that records every call as a line ("RefreshTableau 1 1", "Melding Modelfout!"), keeps
-// the menu check marks and enabled states, and lets a test play the learner in the dialogs.
+// One mark of the menu state (engine/menu_state.h) as a test reads or sets it directly, as the
+// state stood before a command: setting it shows nothing.
+class MenuMark {
+ public:
+  explicit MenuMark(bool& mark) : mark_(&mark) {}
+  explicit MenuMark(Bool16& mark) : bool16_(&mark) {}
+  operator bool() const { return mark_ ? *mark_ : *bool16_ == kTrue; }  // NOLINT
+  MenuMark& operator=(bool on);
+
+ private:
+  bool* mark_ = nullptr;
+  Bool16* bool16_ = nullptr;
+};
+
+// The check marks or the enabling of the menu state, by item.
+class MenuMarks {
+ public:
+  MenuMarks(Tableau& tableau, MenuState& menus, bool checks)
+      : tableau_(tableau), menus_(menus), checks_(checks) {}
+  MenuMark operator[](MenuItem item);
+
+ private:
+  Tableau& tableau_;
+  MenuState& menus_;
+  bool checks_;
+};
+
+// A face that records every call as a line ("RefreshTableau 1 1", "Check Breuken on",
+// "Melding Modelfout!") and lets a test play the learner in the dialogs. The menu state it
+// shows is the control's, which checked and enabled reach.
 class RecordingFace : public Face {
  public:
-  RecordingFace(const Tableau& tableau, const ControlState& control)
-      : tableau_(tableau), control_(control) {}
+  RecordingFace(Tableau& tableau, ControlState& control)
+      : checked(tableau, control.menus, true),
+        enabled(tableau, control.menus, false),
+        tableau_(tableau),
+        control_(control) {}
 
   std::vector<std::string> calls;
-  std::map<MenuItem, bool> checked;
-  std::map<MenuItem, bool> enabled;
+  MenuMarks checked;
+  MenuMarks enabled;
 
   // What the learner does in each window; unset: the window is closed without a choice.
   std::function<void()> onNewProblemDialog;
@@ -44,10 +74,10 @@ class RecordingFace : public Face {
   void ShowNewProblemDialog(ProblemKind kind) override;
   void ShowColumnDialog(ColumnDialog dialog) override;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
-  bool IsMenuChecked(MenuItem item) const override;
-  bool IsMenuEnabled(MenuItem item) const override;
-  void SetMenuChecked(MenuItem item, bool on) override;
-  void SetMenuEnabled(MenuItem item, bool on) override;
+  bool IsMenuChecked(MenuItem item) const;
+  bool IsMenuEnabled(MenuItem item) const;
+  void ShowMenuChecked(MenuItem item, bool on) override;
+  void ShowMenuEnabled(MenuItem item, bool on) override;
   void mnu_Grafiek_Click() override;
   void HideGraph() override;
   void FocusTxtFocus() override;

@@ -125,6 +125,25 @@ TEST_F(MenuTest, TheItemStatesFollowFillingInSweepingAndReset) {
   EXPECT_FALSE(Item("mnu_Grafiek").isEnabled());
 }
 
+// "&Breuken" shows the shared model's display mode, on every control of the thread; the other
+// marks are each control's own.
+TEST_F(MenuTest, EveryControlShowsTheSharedFractionMode) {
+  Varoctrl other(nullptr);
+  other.show();
+  QAction& mine = control().Action(MenuItem::kBreuken);
+  QAction& theirs = other.Action(MenuItem::kBreuken);
+  Choose("mnu_Breuken");
+  EXPECT_TRUE(mine.isChecked());
+  EXPECT_TRUE(theirs.isChecked());
+  other.Action(MenuItem::kInvullen).trigger();
+  EXPECT_FALSE(other.Action(MenuItem::kInvullen).isChecked());
+  EXPECT_TRUE(Item("mnu_Tableau_Invullen").isChecked());
+  theirs.trigger();  // the other control turns the fractions off again, not on
+  EXPECT_EQ(model().blnBreuken, kFalse);
+  EXPECT_FALSE(mine.isChecked());
+  EXPECT_FALSE(theirs.isChecked());
+}
+
 TEST_F(MenuTest, OpeningAFileSetsTheStatesOfItsTableau) {
   WorkedExample();
   const auto write = [this](std::int16_t number, Bool16 fractions, const char* name) {

@@ -78,9 +78,11 @@ std::string Difference(const std::vector<std::string>& now, const std::vector<st
 
 std::string Screen(const ScreenState& s) {
   std::ostringstream out;
-  out << "invullen " << s.blnInvullen << " marks " << s.invullenChecked << s.invullenEnabled
-      << s.afsluitenChecked << s.afsluitenEnabled << s.breukenChecked << s.grafiekEnabled
-      << " bars " << s.scrollRanges.horizontal << "," << s.scrollRanges.vertical;
+  const MenuState& m = s.menus;
+  out << "invullen " << s.blnInvullen << " marks " << m.Checked(MenuItem::kInvullen)
+      << m.Enabled(MenuItem::kInvullen) << m.Checked(MenuItem::kInvullenAfsluiten)
+      << m.Enabled(MenuItem::kInvullenAfsluiten) << m.Enabled(MenuItem::kGrafiek) << " bars "
+      << s.scrollRanges.horizontal << "," << s.scrollRanges.vertical;
   return out.str();
 }
 

@@ -85,7 +85,7 @@ std::uint64_t TableauHash(const Tableau& t, const ControlState& control, const s
 // hash per tableau number folded from every such moment within it.
 class TrailFace : public RecordingFace {
  public:
-  TrailFace(const Tableau& tableau, const ControlState& control)
+  TrailFace(Tableau& tableau, ControlState& control)
       : RecordingFace(tableau, control), tableau_(tableau), control_(control) {}
 
   void RefreshTableau(int eersteKolom, int eersteRij) override {
