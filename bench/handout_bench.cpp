@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/worked_solution.h"
-#include "host/handout.h"
+#include "host/handout/handout.h"
 #include "support/largest_big_m.h"
 
 namespace tablaris {

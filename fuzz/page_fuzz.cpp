@@ -18,8 +18,8 @@
 #include "engine/property_bag.h"
 #include "engine/silent_face.h"
 #include "fuzz/fuzz_check.h"
-#include "host/page.h"
-#include "host/page_bounds.h"
+#include "host/page/page.h"
+#include "host/page/page_bounds.h"
 #include "numbers/leading_number.h"
 #include "support/tableau_differences.h"
 

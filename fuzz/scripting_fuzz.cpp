@@ -25,8 +25,8 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_input.h"
-#include "host/page_scripts.h"
-#include "host/unattended_windows.h"
+#include "host/program/unattended_windows.h"
+#include "host/scripting/page_scripts.h"
 
 using namespace tablaris;
 

@@ -9,7 +9,7 @@
 
 #include "engine/property_bag.h"
 #include "engine/worked_solution.h"
-#include "host/page.h"
+#include "host/page/page.h"
 #include "numbers/number_text.h"
 #include "support/recording_face.h"
 

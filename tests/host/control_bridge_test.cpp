@@ -18,7 +18,7 @@
 #include "control/varoctrl.h"
 #include "engine/script_counts.h"
 #include "engine/tableau_file.h"
-#include "host/page_scripts.h"
+#include "host/scripting/page_scripts.h"
 #include "tests/support/modal_closer.h"
 #include "view/tableau_grid.h"
 

@@ -14,9 +14,9 @@
 
 #include "control/varoctrl.h"
 #include "engine/worked_solution.h"
-#include "host/command_line.h"
-#include "host/handout.h"
-#include "host/handout_content.h"
+#include "host/handout/handout.h"
+#include "host/handout/handout_content.h"
+#include "host/program/command_line.h"
 #include "numbers/general_number_text.h"
 #include "support/largest_big_m.h"
 #include "tests/host/varo_process.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/messages.h"
-#include "host/page_files.h"
+#include "host/scripting/page_files.h"
 
 namespace tablaris {
 namespace {

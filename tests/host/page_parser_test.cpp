@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/tableau_file.h"
-#include "host/page.h"
+#include "host/page/page.h"
 #include "tests/engine/temp_folder.h"
 
 namespace tablaris {

@@ -15,8 +15,8 @@
 #include "engine/commands.h"
 #include "engine/tableau_file.h"
 #include "engine/worked_solution.h"
-#include "host/command_line.h"
-#include "host/handout.h"
+#include "host/handout/handout.h"
+#include "host/program/command_line.h"
 #include "tests/host/varo_process.h"
 
 namespace tablaris {

@@ -12,9 +12,9 @@
 
 #include "control/varoctrl.h"
 #include "engine/tableau.h"
-#include "host/command_line.h"
-#include "host/container_window.h"
-#include "host/page.h"
+#include "host/page/page.h"
+#include "host/program/command_line.h"
+#include "host/program/container_window.h"
 #include "tests/host/varo_process.h"
 #include "tests/support/control_picture.h"
 #include "tests/support/find_child.h"

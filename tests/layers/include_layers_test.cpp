@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct FolderRule {
   std::set<std::string> mayInclude;  // besides the folder itself
   bool qtAllowed;
+  std::set<std::string> neverHeaders = {};  // beginnings of library headers it must not include
 };
 
 const std::set<std::string> kLayers = {"numbers", "engine", "face",    "view",
@@ -29,6 +30,17 @@ std::set<std::string> LayersAnd(const std::string& folder) {
   folders.insert(folder);
   return folders;
 }
+
+// The layers below host/, and the rooms of host/ that a room may use besides.
+std::set<std::string> BelowHostAnd(const std::set<std::string>& rooms) {
+  auto folders = kLayers;
+  folders.erase("host");
+  folders.insert(rooms.begin(), rooms.end());
+  return folders;
+}
+
+const std::set<std::string> kGumbo = {"gumbo"};
+const std::set<std::string> kQmlAndGumbo = {"QJS", "QQml", "QtQml", "gumbo"};
 
 // The one table of who may include whom. tests, bench and fuzz use the layers; support holds
 // the faces without a screen that they share, and never the tests themselves. A folder inside a
@@ -44,6 +56,12 @@ const std::map<std::string, FolderRule>& Rules() {
       {"graph/plot", {{"numbers", "engine"}, false}},
       {"control", {{"numbers", "engine", "face", "view", "dialogs", "graph"}, true}},
       {"host", {kLayers, true}},
+      // The program maps QML and gumbo only through the page module it loads at need.
+      {"host/program", {BelowHostAnd({"host/handout", "host/page"}), true, kQmlAndGumbo}},
+      {"host/page", {BelowHostAnd({"host/program", "host/scripting", "host/handout"}), true}},
+      {"host/scripting", {BelowHostAnd({}), true, kGumbo}},
+      {"host/handout",
+       {{"numbers", "engine", "face", "view", "graph", "host/program"}, true, kQmlAndGumbo}},
       {"support", {{"numbers", "engine"}, false}},
       {"fuzz", {LayersAnd("support"), true}},
       {"bench", {LayersAnd("support"), true}},
@@ -124,10 +142,20 @@ bool IsQtHeader(const std::string& name) {
   return !name.empty() && name[0] == 'Q';
 }
 
+bool IsNever(const FolderRule& rule, const std::string& name) {
+  for (const std::string& start : rule.neverHeaders) {
+    if (name.compare(0, start.size(), start) == 0) return true;
+  }
+  return false;
+}
+
 // Why an include breaks its folder's rule; nothing when it keeps it.
 std::optional<std::string> Fault(const fs::path& root, const fs::path& file,
                                  const std::string& folder, const FolderRule& rule,
                                  const Include& include) {
+  if (!include.quoted && IsNever(rule, include.name)) {
+    return ", which " + folder + "/ never includes";
+  }
   if (!include.quoted && IsQtHeader(include.name)) {
     if (rule.qtAllowed) return std::nullopt;
     return ", a Qt header, in " + folder + "/";
@@ -189,6 +217,12 @@ TEST(IncludeLayers, NoFileOfTheProjectIncludesALayerAboveItsOwn) {
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
+struct PlantedInclude {
+  const char* file;
+  const char* line;
+  bool fault;
+};
+
 // A project of a few files in a temporary folder, with one line planted in one file.
 class PlantedLayers : public ::testing::Test {
  protected:
@@ -210,19 +244,34 @@ class PlantedLayers : public ::testing::Test {
   void Plant(const std::string& file, const std::string& line) {
     Write(file, "// #include \"host/command_line.h\"\n\n" + line + "\n");
   }
+
+  // Each planted line, alone in the project, named as the third of its file when it is a
+  // fault, else nothing found.
+  template <std::size_t N>
+  void ExpectFound(const PlantedInclude (&cases)[N]) {
+    for (const auto& planted : cases) {
+      SCOPED_TRACE(std::string(planted.file) + ": " + planted.line);
+      ExpectFoundAlone(planted);
+    }
+  }
   fs::path root_;
 
  private:
+  void ExpectFoundAlone(const PlantedInclude& planted) {
+    Plant(planted.file, planted.line);
+    const auto found = LayerViolations(root_);
+    if (planted.fault) {
+      ASSERT_EQ(found.size(), 1u) << Lines(found);
+      EXPECT_EQ(found[0].rfind(std::string(planted.file) + ":3: includes ", 0), 0u) << found[0];
+    } else {
+      EXPECT_TRUE(found.empty()) << Lines(found);
+    }
+    fs::remove(root_ / planted.file);
+  }
   void Write(const std::string& file, const std::string& text) {
     fs::create_directories((root_ / file).parent_path());
     std::ofstream(root_ / file) << text;
   }
-};
-
-struct PlantedInclude {
-  const char* file;
-  const char* line;
-  bool fault;
 };
 
 TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLine) {
@@ -272,18 +321,36 @@ TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLin
       {"control/varoctrl.cpp", "#include \"face/dialog_keys.h\"", false},
       {"tests/face/dialogs_test.cpp", "#include \"face/dialog_keys.h\"", false},
   };
-  for (const auto& planted : cases) {
-    SCOPED_TRACE(std::string(planted.file) + ": " + planted.line);
-    Plant(planted.file, planted.line);
-    const auto found = LayerViolations(root_);
-    if (planted.fault) {
-      ASSERT_EQ(found.size(), 1u) << Lines(found);
-      EXPECT_EQ(found[0].rfind(std::string(planted.file) + ":3: includes ", 0), 0u) << found[0];
-    } else {
-      EXPECT_TRUE(found.empty()) << Lines(found);
-    }
-    fs::remove(root_ / planted.file);
-  }
+  ExpectFound(cases);
+}
+
+TEST_F(PlantedLayers, ARoomOfHostReachesOnlyTheRoomsAndLibrariesItsRuleNames) {
+  const PlantedInclude cases[] = {
+      {"host/program/main.cpp", "#include \"host/scripting/page_scripts.h\"", true},
+      {"host/program/main.cpp", "#include <QJSEngine>", true},
+      {"host/program/main.cpp", "#include <QtQml/QQmlEngine>", true},
+      {"host/program/page_module_loader.cpp", "#include <gumbo.h>", true},
+      {"host/program/main.cpp", "#include \"host/page/page_module.h\"", false},
+      {"host/program/main.cpp", "#include \"host/handout/handout.h\"", false},
+      {"host/program/main.cpp", "#include <QApplication>", false},
+      {"host/handout/handout.cpp", "#include \"host/page/page.h\"", true},
+      {"host/handout/handout.cpp", "#include \"host/scripting/page_files.h\"", true},
+      {"host/handout/handout.cpp", "#include \"control/varoctrl.h\"", true},
+      {"host/handout/handout.cpp", "#include <QJSValue>", true},
+      {"host/handout/handout_graph.cpp", "#include \"graph/plot/plot_axes.h\"", false},
+      {"host/handout/handout.h", "#include \"host/program/file_names.h\"", false},
+      {"host/scripting/page_scripts.cpp", "#include \"host/page/page_window.h\"", true},
+      {"host/scripting/page_scripts.cpp", "#include \"host/program/container_window.h\"", true},
+      {"host/scripting/page_scripts.cpp", "#include <gumbo.h>", true},
+      {"host/scripting/page_scripts.cpp", "#include <QJSEngine>", false},
+      {"host/scripting/page_scripts.cpp", "#include \"control/varoctrl.h\"", false},
+      {"host/page/page.cpp", "#include <gumbo.h>", false},
+      {"host/page/page_window.cpp", "#include \"host/scripting/page_scripts.h\"", false},
+      {"host/page/page_window.cpp", "#include \"host/program/container_window.h\"", false},
+      {"control/varoctrl.cpp", "#include \"host/page/page.h\"", true},
+      {"tests/host/varo_test.cpp", "#include \"host/program/command_line.h\"", false},
+  };
+  ExpectFound(cases);
 }
 
 }  // namespace
