@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "control/varoctrl.h"
-#include "engine/commands.h"
-#include "engine/face.h"
-#include "engine/file_access.h"
-#include "engine/worked_solution.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/face.h"
+#include "engine/file/file_access.h"
+#include "engine/history/worked_solution.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
 #include "host/handout.h"

@@ -18,7 +18,7 @@
 #include "control/object_safety.h"
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
-#include "engine/property_bag.h"
+#include "engine/commands/property_bag.h"
 #include "host/container_window.h"
 #include "host/control_server.h"
 #include "host/safety_query.h"

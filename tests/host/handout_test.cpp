@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "control/varoctrl.h"
-#include "engine/worked_solution.h"
+#include "engine/history/worked_solution.h"
 #include "host/command_line.h"
 #include "host/handout.h"
 #include "host/handout_content.h"

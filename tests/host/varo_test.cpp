@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "control/varoctrl.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "host/command_line.h"
 #include "host/container_window.h"
 #include "host/page.h"

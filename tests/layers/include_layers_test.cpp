@@ -184,7 +184,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 TEST(IncludeLayers, NoFileOfTheProjectIncludesALayerAboveItsOwn) {
   const fs::path root = SOURCE_ROOT;
-  ASSERT_TRUE(fs::is_regular_file(root / "engine" / "tableau.h")) << root << " is not the project";
+  ASSERT_TRUE(fs::is_regular_file(root / "engine" / "model" / "tableau.h"))
+      << root << " is not the project";
   const auto found = LayerViolations(root);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
