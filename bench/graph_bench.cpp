@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/shown_control.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/model/problem_setup.h"
 #include "graph/graph_frame.h"
 #include "graph/plot/plot_region.h"

@@ -2,6 +2,7 @@
 
 #include "engine/commands/commands.h"
 #include "engine/commands/fill_in_mode.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/commands/pivot_search.h"
 #include "engine/commands/tableau_file.h"
 

@@ -14,6 +14,7 @@
 #include "control/varoctrl.h"
 #include "engine/commands/commands.h"
 #include "engine/commands/face.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/file/file_access.h"
 #include "engine/history/worked_solution.h"
 #include "host/command_line.h"

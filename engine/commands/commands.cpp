@@ -6,6 +6,7 @@
 #include "engine/commands/common_steps.h"
 #include "engine/commands/control_lifecycle.h"
 #include "engine/commands/fill_in_mode.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/commands/messages.h"
 #include "engine/commands/pivot_search.h"
 #include "engine/commands/row_operations.h"

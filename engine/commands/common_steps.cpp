@@ -1,4 +1,5 @@
 #include "engine/commands/common_steps.h"
+#include "engine/commands/menu_marks.h"
 
 namespace tablaris {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/commands/control_lifecycle.h"
 
 #include "engine/commands/common_steps.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/history/history.h"
 #include "engine/model/problem_setup.h"
 

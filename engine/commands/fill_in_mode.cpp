@@ -1,6 +1,7 @@
 #include "engine/commands/fill_in_mode.h"
 
 #include "engine/commands/common_steps.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/history/history.h"
 #include "engine/history/step_texts.h"
 

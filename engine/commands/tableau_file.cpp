@@ -13,6 +13,7 @@
 
 #include "engine/commands/common_steps.h"
 #include "engine/commands/fill_in_mode.h"
+#include "engine/commands/menu_marks.h"
 #include "engine/commands/messages.h"
 #include "engine/file/file_access.h"
 #include "engine/history/history.h"

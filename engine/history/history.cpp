@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/commands/common_steps.h"
+#include "engine/commands/menu_marks.h"
 
 namespace tablaris {
 namespace {

@@ -7,7 +7,6 @@
 
 namespace tablaris {
 
-struct EngineContext;
 struct Tableau;
 
 // Menu items whose check mark or enabled state the engine sets.
@@ -34,11 +33,5 @@ struct MenuState {
 };
 
 TABLARIS_EXPORT bool IsMenuChecked(const Tableau& tableau, const MenuState& menus, MenuItem item);
-TABLARIS_EXPORT bool IsMenuChecked(const EngineContext& context, MenuItem item);
-TABLARIS_EXPORT bool IsMenuEnabled(const EngineContext& context, MenuItem item);
-
-// Sets the item's state and shows it on the context's face.
-TABLARIS_EXPORT void SetMenuChecked(EngineContext& context, MenuItem item, bool checked);
-TABLARIS_EXPORT void SetMenuEnabled(EngineContext& context, MenuItem item, bool enabled);
 
 }  // namespace tablaris
