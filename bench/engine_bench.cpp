@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands.h"
-#include "engine/common_steps.h"
-#include "engine/engine_context.h"
-#include "engine/problem_setup.h"
-#include "engine/silent_face.h"
-#include "engine/tableau.h"
-#include "engine/worked_solution.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/common_steps.h"
+#include "engine/commands/engine_context.h"
+#include "engine/commands/silent_face.h"
+#include "engine/history/worked_solution.h"
+#include "engine/model/problem_setup.h"
+#include "engine/model/tableau.h"
 #include "numbers/general_number_text.h"
 #include "numbers/number_text.h"
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "bench/shown_control.h"
-#include "engine/problem_setup.h"
+#include "engine/commands/menu_marks.h"
+#include "engine/model/problem_setup.h"
 #include "graph/graph_frame.h"
 #include "graph/plot/plot_region.h"
 #include "graph/plot_picture.h"

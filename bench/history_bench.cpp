@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shown_control.h"
-#include "engine/history.h"
-#include "engine/row_operations.h"
-#include "engine/step_texts.h"
+#include "engine/commands/row_operations.h"
+#include "engine/history/history.h"
+#include "engine/history/step_texts.h"
 
 namespace tablaris {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "control/varoctrl.h"
-#include "engine/control_lifecycle.h"
+#include "engine/commands/control_lifecycle.h"
 
 namespace tablaris {
 

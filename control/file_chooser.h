@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/face.h"
+#include "engine/commands/face.h"
 #include "numbers/exported.h"
 
 class QFileDialog;

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "control/varoctrl.h"
+#include "engine/commands/menu_marks.h"
 #include "face/menu_design.h"
 #include "view/face_style.h"
 

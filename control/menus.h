@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/face.h"
+#include "engine/commands/face.h"
 #include "numbers/exported.h"
 #include "view/header_strip.h"
 
@@ -18,7 +18,7 @@ class Varoctrl;
 // The four pop-up menus of the header's buttons, made from the menu design (face/menu_design.h).
 // They are never shown as a bar; every item is an action named as its menu control, so that
 // tests and scripts find it by name, bound to its handler where it is made, and showing the
-// control's menu state (engine/menu_state.h), which it never keeps itself.
+// control's menu state (engine/model/menu_state.h), which it never keeps itself.
 class TABLARIS_EXPORT ControlMenus {
  public:
   explicit ControlMenus(Varoctrl& control);

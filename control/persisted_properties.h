@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/property_bag.h"
+#include "engine/commands/property_bag.h"
 #include "numbers/exported.h"
 
 namespace tablaris {

@@ -1,7 +1,7 @@
 #include "control/undo_commands.h"
 
 #include "control/varoctrl.h"
-#include "engine/history.h"
+#include "engine/history/history.h"
 #include "view/focus_protocol.h"
 
 namespace tablaris {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine_context.h"
-#include "engine/steady_pause.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/engine_context.h"
+#include "engine/commands/steady_pause.h"
+#include "engine/commands/tableau_file.h"
 #include "numbers/exported.h"
 #include "view/header_strip.h"
 

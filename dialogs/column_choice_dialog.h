@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogs/fixed_dialog.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "face/column_choice_model.h"
 
 class QLineEdit;

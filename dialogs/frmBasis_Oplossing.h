@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dialogs/fixed_dialog.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "face/result_windows.h"
 #include "numbers/exported.h"
 

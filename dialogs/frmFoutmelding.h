@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "dialogs/message_window.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "numbers/exported.h"
 
 namespace tablaris {

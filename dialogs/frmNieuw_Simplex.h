@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/new_problem_dialog.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "numbers/exported.h"
 
 class QLabel;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "dialogs/fixed_dialog.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "face/new_problem_model.h"
 #include "numbers/exported.h"
 #include "view/colour.h"

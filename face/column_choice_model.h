@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "face/count_spin.h"
 
 namespace tablaris {

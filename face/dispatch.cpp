@@ -1,12 +1,12 @@
 #include "face/dispatch.h"
 
-#include "engine/common_steps.h"
-#include "engine/control_lifecycle.h"
-#include "engine/count_bounds.h"
-#include "engine/history.h"
-#include "engine/problem_setup.h"
-#include "engine/script_counts.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/common_steps.h"
+#include "engine/commands/control_lifecycle.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/history/history.h"
+#include "engine/model/count_bounds.h"
+#include "engine/model/problem_setup.h"
+#include "engine/model/script_counts.h"
 #include "numbers/number_text.h"
 
 namespace tablaris {

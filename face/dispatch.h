@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine_context.h"
+#include "engine/commands/engine_context.h"
 #include "numbers/exported.h"
 
 namespace tablaris {
@@ -26,8 +26,8 @@ class TABLARIS_EXPORT VaroctrlDispatch {
   void ShowfrmMelding();
   void ShowfrmFoutmelding();
   void ShowfrmPivotelement();
-  // Builds the starting tableau of the counts set by script (engine/script_counts.h); refused,
-  // with the tableau as it was, when they do not fit it.
+  // Builds the starting tableau of the counts set by script (engine/model/script_counts.h);
+  // refused, with the tableau as it was, when they do not fit it.
   DispatchError InitTableau();
   DispatchError SchrijfTableau(std::string& strFile);
   // Shows what it read, as the Open command does: the page would otherwise show a stale grid

@@ -1,7 +1,7 @@
 #include "face/focus_rules.h"
 
-#include "engine/common_steps.h"
-#include "engine/tableau.h"
+#include "engine/commands/common_steps.h"
+#include "engine/model/tableau.h"
 
 namespace tablaris {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/cell_entry.h"
-#include "engine/engine_context.h"
+#include "engine/commands/cell_entry.h"
+#include "engine/commands/engine_context.h"
 #include "face/keys.h"
 #include "face/navigation.h"
 #include "numbers/bool16.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/cell_entry.h"
+#include "engine/commands/cell_entry.h"
 
 namespace tablaris {
 

@@ -1,9 +1,10 @@
 #include "face/menu_design.h"
 
-#include "engine/commands.h"
-#include "engine/fill_in_mode.h"
-#include "engine/pivot_search.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/fill_in_mode.h"
+#include "engine/commands/menu_marks.h"
+#include "engine/commands/pivot_search.h"
+#include "engine/commands/tableau_file.h"
 
 namespace tablaris {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
-#include "engine/menu_state.h"
+#include "engine/commands/engine_context.h"
+#include "engine/model/menu_state.h"
 
 namespace tablaris {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/common_steps.h"
+#include "engine/commands/common_steps.h"
 
 namespace tablaris {
 

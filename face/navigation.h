@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/cell_entry.h"
-#include "engine/engine_context.h"
+#include "engine/commands/cell_entry.h"
+#include "engine/commands/engine_context.h"
 #include "face/keys.h"
 
 namespace tablaris {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/count_bounds.h"
-#include "engine/tableau.h"
+#include "engine/model/count_bounds.h"
+#include "engine/model/tableau.h"
 #include "face/count_spin.h"
 
 namespace tablaris {

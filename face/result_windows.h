@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 
 namespace tablaris {
 

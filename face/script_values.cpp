@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/count_bounds.h"
-#include "engine/messages.h"
+#include "engine/commands/messages.h"
+#include "engine/model/count_bounds.h"
 #include "numbers/leading_number.h"
 
 namespace tablaris {

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/commands.h"
-#include "engine/fill_in_mode.h"
-#include "engine/pivot_search.h"
-#include "engine/problem_setup.h"
-#include "engine/row_operations.h"
-#include "engine/silent_face.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/fill_in_mode.h"
+#include "engine/commands/pivot_search.h"
+#include "engine/commands/row_operations.h"
+#include "engine/commands/silent_face.h"
+#include "engine/model/problem_setup.h"
 #include "fuzz/fuzz_input.h"
 
 using namespace tablaris;

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/property_bag.h"
-#include "engine/silent_face.h"
+#include "engine/commands/property_bag.h"
+#include "engine/commands/silent_face.h"
 #include "fuzz/fuzz_check.h"
 #include "host/page/page.h"
 #include "host/page/page_bounds.h"

@@ -18,9 +18,9 @@
 
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
-#include "engine/count_bounds.h"
-#include "engine/script_counts.h"
-#include "engine/tableau.h"
+#include "engine/model/count_bounds.h"
+#include "engine/model/script_counts.h"
+#include "engine/model/tableau.h"
 #include "face/script_members.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/problem_setup.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/model/problem_setup.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "support/tableau_differences.h"

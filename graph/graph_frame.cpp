@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <string>
 
+#include "engine/commands/menu_marks.h"
 #include "graph/cross_picture.h"
 #include "graph/graph_look.h"
 #include "graph/plot_drawing.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "engine/engine_context.h"
+#include "engine/commands/engine_context.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_drag.h"
 #include "graph/plot/plot_marker.h"

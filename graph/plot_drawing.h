@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <optional>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_coordinates.h"
 #include "view/colour.h"

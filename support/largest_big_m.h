@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/control_state.h"
-#include "engine/problem_setup.h"
-#include "engine/tableau.h"
+#include "engine/model/control_state.h"
+#include "engine/model/problem_setup.h"
+#include "engine/model/tableau.h"
 #include "numbers/general_number_text.h"
 
 namespace tablaris {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/messages.h"
+#include "engine/commands/messages.h"
 
 namespace tablaris {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "engine/commands/engine_context.h"
 
 namespace tablaris {
 
-// One mark of the menu state (engine/menu_state.h) as a test reads or sets it directly, as the
-// state stood before a command: setting it shows nothing.
+// One mark of the menu state (engine/model/menu_state.h) as a test reads or sets it directly, as
+// the state stood before a command: setting it shows nothing.
 class MenuMark {
  public:
   explicit MenuMark(bool& mark) : mark_(&mark) {}

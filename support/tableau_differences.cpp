@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 
 namespace tablaris {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 
 namespace tablaris {
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "engine/cell_entry.h"
+#include "engine/commands/cell_entry.h"
 #include "numbers/exported.h"
 #include "view/face_events.h"
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "engine/cell_entry.h"
+#include "engine/commands/cell_entry.h"
 #include "numbers/general_number_text.h"
 #include "view/cell_box.h"
 #include "view/focus_box.h"

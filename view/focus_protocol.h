@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "engine/commands/engine_context.h"
 #include "face/focus_rules.h"
 #include "numbers/exported.h"
 #include "view/face_events.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/common_steps.h"
-#include "engine/tableau.h"
+#include "engine/commands/common_steps.h"
+#include "engine/model/tableau.h"
 #include "numbers/bool16.h"
 #include "view/colour.h"
 

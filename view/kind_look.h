@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "view/colour.h"
 
 namespace tablaris {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/history.h"
+#include "engine/history/history.h"
 #include "view/focus_protocol.h"
 
 namespace tablaris {

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "view/cell_box.h"
 #include "view/grid_picture.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_coordinates.h"
 #include "numbers/exported.h"

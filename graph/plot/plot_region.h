@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "graph/plot/plot_coordinates.h"
 #include "numbers/exported.h"
 

@@ -1,6 +1,6 @@
 #include "host/handout/handout.h"
 
-#include "engine/file_access.h"
+#include "engine/file/file_access.h"
 #include "host/handout/handout_forms.h"
 
 namespace tablaris {

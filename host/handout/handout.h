@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/trail.h"
+#include "engine/history/trail.h"
 #include "host/program/file_names.h"
 
 namespace tablaris {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/trail.h"
+#include "engine/history/trail.h"
 
 namespace tablaris {
 

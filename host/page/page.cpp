@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 #include "host/page/page_bounds.h"
 
 namespace tablaris {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/trail.h"
+#include "engine/history/trail.h"
 #include "host/page/page.h"
 
 class QWidget;

@@ -18,7 +18,7 @@
 #include "control/object_safety.h"
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
-#include "engine/property_bag.h"
+#include "engine/commands/property_bag.h"
 #include "host/page/control_server.h"
 #include "host/page/safety_query.h"
 #include "host/program/container_window.h"

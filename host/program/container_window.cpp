@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "control/varoctrl.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 #include "host/program/trail_tool_bar.h"
 
 namespace tablaris {

@@ -6,7 +6,7 @@
 
 #include "control/undo_commands.h"
 #include "control/varoctrl.h"
-#include "engine/history_trail.h"
+#include "engine/history/history_trail.h"
 #include "host/handout/handout.h"
 
 namespace tablaris {

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "control/varoctrl.h"
-#include "engine/commands.h"
-#include "engine/face.h"
-#include "engine/file_access.h"
-#include "engine/worked_solution.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/face.h"
+#include "engine/commands/menu_marks.h"
+#include "engine/file/file_access.h"
+#include "engine/history/worked_solution.h"
 #include "host/handout/handout.h"
 #include "host/page/page_module.h"
 #include "host/program/command_line.h"

@@ -5,7 +5,7 @@
 
 #include "control/undo_commands.h"
 #include "control/varoctrl.h"
-#include "engine/history.h"
+#include "engine/history/history.h"
 #include "host/program/handout_command.h"
 #include "view/key_translation.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "engine/engine_context.h"
+#include "engine/commands/engine_context.h"
 
 namespace tablaris {
 

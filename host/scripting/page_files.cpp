@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/messages.h"
+#include "engine/commands/messages.h"
 
 namespace tablaris {
 

@@ -18,9 +18,9 @@
 
 #include "control/menus.h"
 #include "control/varoctrl.h"
-#include "engine/common_steps.h"
-#include "engine/control_lifecycle.h"
-#include "engine/problem_setup.h"
+#include "engine/commands/common_steps.h"
+#include "engine/commands/control_lifecycle.h"
+#include "engine/model/problem_setup.h"
 #include "tests/support/find_child.h"
 #include "tests/support/modal_closer.h"
 #include "view/focus_box.h"

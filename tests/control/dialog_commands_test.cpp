@@ -5,7 +5,7 @@
 
 #include "control/menus.h"
 #include "dialogs/reversed_spin.h"
-#include "engine/messages.h"
+#include "engine/commands/messages.h"
 #include "tests/control/control_fixture.h"
 
 namespace tablaris {

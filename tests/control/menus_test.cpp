@@ -8,8 +8,8 @@
 
 #include "control/file_chooser.h"
 #include "control/menus.h"
-#include "engine/messages.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/messages.h"
+#include "engine/commands/tableau_file.h"
 #include "tests/control/control_fixture.h"
 #include "view/twips.h"
 

@@ -21,7 +21,7 @@
 #include <sstream>
 
 #include "dialogs/reversed_spin.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 #include "graph/graph_frame.h"
 #include "graph/plot/plot_drag.h"
 #include "numbers/expression_evaluator.h"

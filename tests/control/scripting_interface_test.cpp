@@ -6,7 +6,7 @@
 #include "control/identity.h"
 #include "control/object_safety.h"
 #include "control/persisted_properties.h"
-#include "engine/script_counts.h"
+#include "engine/model/script_counts.h"
 #include "face/dispatch.h"
 #include "tests/control/control_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 #include "tests/desktop/x_desktop.h"
 
 namespace tablaris::desktop {

@@ -1,5 +1,5 @@
 // The pop-up menus by keys and by clicks, and the commands behind them with their dialogs.
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 #include "tests/desktop/x_desktop.h"
 
 namespace tablaris::desktop {

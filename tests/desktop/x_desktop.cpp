@@ -1,8 +1,8 @@
 #include "tests/desktop/x_desktop.h"
 
 // The engine's headers come first: Xlib's macros would rename their words.
-#include "engine/problem_setup.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/model/problem_setup.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>

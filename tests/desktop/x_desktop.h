@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 
 struct _XDisplay;
 

@@ -17,7 +17,7 @@
 #include "dialogs/frmKolommen_normeren.h"
 #include "dialogs/frmKolommen_vegen.h"
 #include "dialogs/reversed_spin.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "view/twips.h"
 #include "window_checks.h"
 

@@ -15,7 +15,7 @@
 #include "dialogs/frmFoutmelding.h"
 #include "dialogs/frmMelding.h"
 #include "dialogs/message_window.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "tests/support/find_child.h"
 #include "view/twips.h"
 

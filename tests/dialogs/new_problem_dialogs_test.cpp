@@ -22,7 +22,7 @@
 #include "dialogs/frmNieuw_Big_M.h"
 #include "dialogs/frmNieuw_Simplex.h"
 #include "dialogs/reversed_spin.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "tests/support/find_child.h"
 #include "view/twips.h"
 

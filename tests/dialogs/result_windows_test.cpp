@@ -17,7 +17,7 @@
 #include "dialogs/frmAboutVaro.h"
 #include "dialogs/frmBasis_Oplossing.h"
 #include "dialogs/frmPivot_element.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "view/twips.h"
 #include "window_checks.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "engine/property_bag.h"
-#include "engine/worked_solution.h"
+#include "engine/commands/property_bag.h"
+#include "engine/history/worked_solution.h"
 #include "host/page/page.h"
 #include "numbers/number_text.h"
 #include "support/recording_face.h"

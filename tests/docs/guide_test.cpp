@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/property_bag.h"
+#include "engine/commands/property_bag.h"
 #include "face/script_members.h"
 #include "tests/host/varo_process.h"
 

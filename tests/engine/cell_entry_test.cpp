@@ -1,9 +1,9 @@
 // Which model element a visible cell stands for, and what an entry does to it.
-#include "engine/cell_entry.h"
+#include "engine/commands/cell_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 
 namespace tablaris {
 namespace {

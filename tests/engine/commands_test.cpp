@@ -1,12 +1,12 @@
-#include "engine/commands.h"
+#include "engine/commands/commands.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/control_lifecycle.h"
-#include "engine/fill_in_mode.h"
-#include "engine/steady_pause.h"
+#include "engine/commands/control_lifecycle.h"
+#include "engine/commands/fill_in_mode.h"
+#include "engine/commands/steady_pause.h"
 #include "tests/engine/problems.h"
 
 namespace tablaris {

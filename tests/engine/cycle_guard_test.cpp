@@ -1,4 +1,4 @@
-#include "engine/cycle_guard.h"
+#include "engine/method/cycle_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/history.h"
+#include "engine/history/history.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/cell_entry.h"
-#include "engine/commands.h"
-#include "engine/common_steps.h"
-#include "engine/control_lifecycle.h"
-#include "engine/fill_in_mode.h"
-#include "engine/history_trail.h"
-#include "engine/pivot_search.h"
-#include "engine/row_operations.h"
-#include "engine/step_texts.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/cell_entry.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/common_steps.h"
+#include "engine/commands/control_lifecycle.h"
+#include "engine/commands/fill_in_mode.h"
+#include "engine/commands/pivot_search.h"
+#include "engine/commands/row_operations.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/history/history_trail.h"
+#include "engine/history/step_texts.h"
 #include "tests/engine/problems.h"
 #include "tests/engine/temp_folder.h"
 

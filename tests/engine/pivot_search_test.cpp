@@ -1,4 +1,4 @@
-#include "engine/pivot_search.h"
+#include "engine/commands/pivot_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 
 #include <gtest/gtest.h>
 

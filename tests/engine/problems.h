@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 #include "support/recording_face.h"
 
 namespace tablaris {

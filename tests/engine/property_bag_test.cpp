@@ -1,4 +1,4 @@
-#include "engine/property_bag.h"
+#include "engine/commands/property_bag.h"
 
 #include <gtest/gtest.h>
 

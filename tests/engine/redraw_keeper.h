@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/silent_face.h"
-#include "engine/tableau.h"
+#include "engine/commands/silent_face.h"
+#include "engine/model/tableau.h"
 
 namespace tablaris {
 

@@ -1,4 +1,4 @@
-#include "engine/row_operations.h"
+#include "engine/commands/row_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The counts a page script sets wait for its set-up; meanwhile the model is the tableau there
 // is, and saves and opens as that.
-#include "engine/script_counts.h"
+#include "engine/model/script_counts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/count_bounds.h"
-#include "engine/problem_setup.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/model/count_bounds.h"
+#include "engine/model/problem_setup.h"
 #include "support/tableau_differences.h"
 #include "tests/engine/problems.h"
 #include "tests/engine/temp_folder.h"

@@ -20,8 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/problem_setup.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/model/problem_setup.h"
 #include "tests/engine/temp_folder.h"
 
 namespace tablaris {

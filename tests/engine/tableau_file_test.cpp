@@ -1,4 +1,4 @@
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 #include "numbers/leading_number.h"
 #include "support/recording_face.h"
 #include "support/tableau_differences.h"

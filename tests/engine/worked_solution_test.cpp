@@ -1,13 +1,13 @@
-#include "engine/worked_solution.h"
+#include "engine/history/worked_solution.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/commands.h"
-#include "engine/messages.h"
-#include "engine/pivot_search.h"
-#include "engine/problem_statement.h"
-#include "engine/silent_face.h"
-#include "engine/step_texts.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/messages.h"
+#include "engine/commands/pivot_search.h"
+#include "engine/commands/silent_face.h"
+#include "engine/history/problem_statement.h"
+#include "engine/history/step_texts.h"
 #include "tests/engine/problems.h"
 #include "tests/engine/redraw_keeper.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 #include "support/recording_face.h"
 
 namespace tablaris {

@@ -13,12 +13,13 @@
 
 #include <unistd.h>
 
-#include "engine/commands.h"
-#include "engine/control_lifecycle.h"
-#include "engine/fill_in_mode.h"
-#include "engine/history.h"
-#include "engine/pivot_search.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/control_lifecycle.h"
+#include "engine/commands/fill_in_mode.h"
+#include "engine/commands/menu_marks.h"
+#include "engine/commands/pivot_search.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/history/history.h"
 #include "face/menu_design.h"
 #include "tests/engine/problems.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/history.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
+#include "engine/history/history.h"
 #include "support/tableau_differences.h"
 #include "tests/engine/problems.h"
 #include "tests/engine/temp_folder.h"

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "control/undo_commands.h"
-#include "engine/commands.h"
-#include "engine/tableau_file.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/tableau_file.h"
 #include "graph/graph_frame.h"
 #include "graph/plot_picture.h"
 #include "tests/control/control_fixture.h"

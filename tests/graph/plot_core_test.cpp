@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/commands.h"
+#include "engine/commands/commands.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_drag.h"
 #include "graph/plot/plot_lines.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "engine/messages.h"
+#include "engine/commands/messages.h"
 #include "host/scripting/page_files.h"
 
 namespace tablaris {

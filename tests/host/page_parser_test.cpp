@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/tableau_file.h"
+#include "engine/commands/tableau_file.h"
 #include "host/page/page.h"
 #include "tests/engine/temp_folder.h"
 

@@ -14,7 +14,7 @@
 
 #include "control/menus.h"
 #include "control/varoctrl.h"
-#include "engine/history.h"
+#include "engine/history/history.h"
 #include "host/program/container_window.h"
 #include "host/program/trail_tool_bar.h"
 #include "tests/support/find_child.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "control/varoctrl.h"
-#include "engine/tableau.h"
+#include "engine/model/tableau.h"
 #include "host/page/page.h"
 #include "host/program/command_line.h"
 #include "host/program/container_window.h"

@@ -44,11 +44,18 @@ const std::set<std::string> kQmlAndGumbo = {"QJS", "QQml", "QtQml", "gumbo"};
 
 // The one table of who may include whom. tests, bench and fuzz use the layers; support holds
 // the faces without a screen that they share, and never the tests themselves. A folder inside a
-// layer (graph/plot) has a rule of its own and is open to whoever may use its layer.
+// layer (graph/plot, the rooms of engine) has a rule of its own and is open to whoever may use
+// its layer.
 const std::map<std::string, FolderRule>& Rules() {
   static const std::map<std::string, FolderRule> rules = {
       {"numbers", {{}, false}},
       {"engine", {{"numbers"}, false}},
+      {"engine/model", {{"numbers"}, false}},
+      {"engine/method", {{"numbers", "engine/model"}, false}},
+      {"engine/file", {{"numbers"}, false}},
+      {"engine/history", {{"numbers", "engine/model", "engine/method", "engine/commands"}, false}},
+      {"engine/commands",
+       {{"numbers", "engine/model", "engine/method", "engine/file", "engine/history"}, false}},
       {"face", {{"numbers", "engine"}, false}},
       {"view", {{"numbers", "engine", "face"}, true}},
       {"dialogs", {{"numbers", "engine", "face", "view"}, true}},
@@ -212,7 +219,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 TEST(IncludeLayers, NoFileOfTheProjectIncludesALayerAboveItsOwn) {
   const fs::path root = SOURCE_ROOT;
-  ASSERT_TRUE(fs::is_regular_file(root / "engine" / "tableau.h")) << root << " is not the project";
+  ASSERT_TRUE(fs::is_regular_file(root / "engine" / "model" / "tableau.h"))
+      << root << " is not the project";
   const auto found = LayerViolations(root);
   EXPECT_TRUE(found.empty()) << Lines(found);
 }
@@ -229,9 +237,10 @@ class PlantedLayers : public ::testing::Test {
   PlantedLayers() {
     std::random_device device;
     root_ = fs::temp_directory_path() / ("tablaris-layers-" + std::to_string(device()));
-    for (const char* file : {"engine/tableau.h", "face/dialog_keys.h", "view/twips.h",
-                             "control/menus.h", "host/command_line.h", "dialogs/fixed_dialog.h",
-                             "tests/engine/problems.h", "support/null_face.h"}) {
+    for (const char* file :
+         {"engine/tableau.h", "face/dialog_keys.h", "view/twips.h", "control/menus.h",
+          "host/command_line.h", "dialogs/fixed_dialog.h", "tests/engine/problems.h",
+          "support/null_face.h", "engine/history/trail.h"}) {
       Write(file, "#pragma once\n");
     }
   }
@@ -320,6 +329,20 @@ TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLin
       {"view/grid.cpp", "#include \"face/dialog_keys.h\"", false},
       {"control/varoctrl.cpp", "#include \"face/dialog_keys.h\"", false},
       {"tests/face/dialogs_test.cpp", "#include \"face/dialog_keys.h\"", false},
+      {"engine/model/cells.h", "#include \"engine/commands/face.h\"", true},
+      {"engine/model/cells.cpp", "#include \"engine/method/pivot.h\"", true},
+      {"engine/model/cells.cpp", "#include \"../history/trail.h\"", true},
+      {"engine/method/choice.cpp", "#include \"engine/history/trail.h\"", true},
+      {"engine/method/choice.cpp", "#include \"engine/commands/face.h\"", true},
+      {"engine/file/access.cpp", "#include \"engine/model/tableau.h\"", true},
+      {"engine/history/trail.cpp", "#include \"engine/file/access.h\"", true},
+      {"engine/model/cells.cpp", "#include \"engine/model/tableau.h\"", false},
+      {"engine/method/choice.cpp", "#include \"engine/model/tableau.h\"", false},
+      {"engine/history/trail.cpp", "#include \"engine/commands/face.h\"", false},
+      {"engine/commands/steps.cpp", "#include \"engine/history/trail.h\"", false},
+      {"engine/commands/steps.cpp", "#include \"engine/file/access.h\"", false},
+      {"face/dialogs.cpp", "#include \"engine/commands/face.h\"", false},
+      {"engine/commands/steps.cpp", "#include \"face/dialog_keys.h\"", true},
   };
   ExpectFound(cases);
 }

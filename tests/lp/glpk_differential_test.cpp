@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands.h"
-#include "engine/messages.h"
-#include "engine/tableau.h"
+#include "engine/commands/commands.h"
+#include "engine/commands/messages.h"
+#include "engine/model/tableau.h"
 #include "support/recording_face.h"
 #include "tests/lp/lp_problems.h"
 

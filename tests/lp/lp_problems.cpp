@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 
 namespace tablaris {
 namespace lp {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/control_state.h"
-#include "engine/tableau.h"
+#include "engine/model/control_state.h"
+#include "engine/model/tableau.h"
 
 namespace tablaris {
 namespace lp {

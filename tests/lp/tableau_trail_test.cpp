@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands.h"
-#include "engine/tableau.h"
+#include "engine/commands/commands.h"
+#include "engine/model/tableau.h"
 #include "support/recording_face.h"
 #include "tests/lp/lp_problems.h"
 

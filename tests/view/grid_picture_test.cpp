@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/problem_setup.h"
+#include "engine/model/problem_setup.h"
 #include "tests/support/colour_printer.h"
 
 namespace tablaris {
