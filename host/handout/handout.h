@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file/file_names.h"
 #include "engine/history/trail.h"
-#include "host/program/file_names.h"
 
 namespace tablaris {
 

@@ -1,11 +1,11 @@
 #include "host/scripting/page_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/commands/messages.h"
+#include "engine/file/file_names.h"
 
 namespace tablaris {
 
@@ -23,13 +23,6 @@ PageFile Refused(const std::string& why, const std::string& name) {
 bool HasControlCharacter(const std::string& name) {
   return std::any_of(name.begin(), name.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
-bool HasTableauExtension(const std::string& name) {
-  if (name.size() <= kExtension.size()) return false;
-  return std::equal(
-      kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 // Links followed before a chain of them counts as leading nowhere.
@@ -64,7 +57,7 @@ PageFile ResolvePageFile(const std::string& pageFolder, const std::string& name)
         "zonder pad of map",
         name);
   }
-  if (!HasTableauExtension(name)) {
+  if (!HasExtension(name, kExtension)) {
     return Refused("Een script mag alleen tableaubestanden met de extensie .tbl gebruiken", name);
   }
   std::error_code error;
