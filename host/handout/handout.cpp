@@ -1,5 +1,8 @@
 #include "host/handout/handout.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include "engine/file/file_access.h"
 #include "host/handout/handout_forms.h"
 
@@ -17,6 +20,13 @@ std::string UnwritableFile(const QString& path) {
 std::optional<std::string> SaveBytes(const QString& path, const QByteArray& bytes) {
   return SaveWholeFile(path.toStdString(),
                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QByteArray PngBytes(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+  return png;
 }
 
 std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {

@@ -28,6 +28,9 @@ std::string UnwritableFile(const QString& path);
 // written, else the Dutch reason it was not.
 std::optional<std::string> SaveBytes(const QString& path, const QByteArray& bytes);
 
+// The picture as the bytes of a PNG file; empty when it cannot be encoded.
+QByteArray PngBytes(const QImage& image);
+
 inline QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -141,11 +140,7 @@ QTextDocument& Compose(QTextDocument& document, const Handout& handout, const QI
 }
 
 QByteArray PngDataUri(const QImage& image) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return kDataUriPrefix + png.toBase64();
+  return kDataUriPrefix + PngBytes(image).toBase64();
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -218,11 +217,8 @@ std::string Document(const Handout& handout, const QString& graphName) {
 }
 
 std::optional<std::string> SavePng(const QString& path, const QImage& image) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-    return UnwritableFile(path);
-  }
+  const QByteArray png = PngBytes(image);
+  if (png.isEmpty()) return UnwritableFile(path);
   return SaveBytes(path, png);
 }
 
