@@ -53,12 +53,6 @@ FileResult Failed(std::string description) {
   return {FileResult::Status::kFailed, std::move(description)};
 }
 
-// A name the system would cut short at a NUL, reading or writing another file.
-std::optional<std::string> NameProblem(const std::string& name) {
-  if (name.find('\0') == std::string::npos) return std::nullopt;
-  return "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0).";
-}
-
 // ---- Counts ----
 
 // The slack and artificial counts; the surplus count is the file's own. Only after
@@ -243,30 +237,6 @@ std::string EncodedForFile(const std::string& utf8) {
 }
 
 // ---- Reading ----
-
-// The whole file, at most mostBytes of it; a bigger one is too big for what.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes,
-                                         std::string_view what, std::string& bytes) {
-  std::error_code ignored;
-  if (auto problem = NotAPlainFile(fs::status(path, ignored), path, Access::kRead)) return problem;
-  errno = 0;
-  FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) return SystemFailure(errno, path, Access::kRead);
-  constexpr std::size_t kChunk = 64 * 1024;
-  while (bytes.size() <= mostBytes) {
-    const std::size_t old = bytes.size();
-    bytes.resize(old + kChunk);
-    const std::size_t got = std::fread(&bytes[old], 1, kChunk, file.get());
-    bytes.resize(old + got);
-    if (got < kChunk) break;
-  }
-  if (std::ferror(file.get())) return SystemFailure(errno, path, Access::kRead);
-  if (bytes.size() > mostBytes) {
-    return "Het bestand is te groot voor " + std::string(what) + " (meer dan " +
-           std::to_string(mostBytes / (1024 * 1024)) + " MB): " + path;
-  }
-  return std::nullopt;
-}
 
 // UTF-8 when the file is valid UTF-8 (its byte order mark dropped), else Windows-1252.
 std::string AsUtf8(std::string_view bytes) {
@@ -493,12 +463,6 @@ void ShowOpenedTableau(EngineContext& context) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mostBytes,
-                                         std::string_view what, std::string& bytes) {
-  if (auto problem = NameProblem(path)) return problem;
-  return ReadWholeFile(path, mostBytes, what, bytes);
-}
 
 FileResult SchrijfTableau(Tableau& tableau, const std::string& strFile) {
   if (strFile.empty()) return Failed("Geen bestandsnaam opgegeven.");

@@ -26,15 +26,6 @@ struct FileResult {
 // and a tableau whose file would be bigger is not saved.
 constexpr std::size_t kMaxTableauFileBytes = 8 * 1024 * 1024;
 
-// The front door of a file that is read, as a tableau file has it: the whole of the plain file
-// at path into bytes, at most mostBytes of it. What went wrong otherwise, in the learner's
-// words, naming the file: a bad name, a folder, a pipe or a device (refused before it is
-// opened), a failed read, or a file bigger than mostBytes ("Het bestand is te groot voor " +
-// what + ...), refused before more than that is read.
-TABLARIS_EXPORT std::optional<std::string> ReadPlainFile(const std::string& path,
-                                                         std::size_t mostBytes,
-                                                         std::string_view what, std::string& bytes);
-
 // Writes the model as a tableau file: a temporary file beside strFile, renamed over it when
 // complete, so a failed write never damages an existing file. First sets the derived counts
 // and takes the window inside the tableau, as a read of the file will. Refuses a model that

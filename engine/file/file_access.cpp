@@ -212,4 +212,45 @@ std::optional<std::string> SaveWholeFile(const std::string& shown, std::string_v
   return std::nullopt;
 }
 
+// ---- The front door of a file that is read ----
+
+namespace {
+
+// The whole file, at most mostBytes of it; a bigger one is too big for what.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes) {
+  std::error_code ignored;
+  if (auto problem = NotAPlainFile(fs::status(path, ignored), path, Access::kRead)) return problem;
+  errno = 0;
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) return SystemFailure(errno, path, Access::kRead);
+  constexpr std::size_t kChunk = 64 * 1024;
+  while (bytes.size() <= mostBytes) {
+    const std::size_t old = bytes.size();
+    bytes.resize(old + kChunk);
+    const std::size_t got = std::fread(&bytes[old], 1, kChunk, file.get());
+    bytes.resize(old + got);
+    if (got < kChunk) break;
+  }
+  if (std::ferror(file.get())) return SystemFailure(errno, path, Access::kRead);
+  if (bytes.size() > mostBytes) {
+    return "Het bestand is te groot voor " + std::string(what) + " (meer dan " +
+           std::to_string(mostBytes / (1024 * 1024)) + " MB): " + path;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> NameProblem(const std::string& name) {
+  if (name.find('\0') == std::string::npos) return std::nullopt;
+  return "De bestandsnaam bevat een teken dat niet in een naam mag (teken 0).";
+}
+
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mostBytes,
+                                         std::string_view what, std::string& bytes) {
+  if (auto problem = NameProblem(path)) return problem;
+  return ReadWholeFile(path, mostBytes, what, bytes);
+}
+
 }  // namespace tablaris

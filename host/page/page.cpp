@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/commands/tableau_file.h"
+#include "engine/file/file_access.h"
 #include "host/page/page_bounds.h"
 
 namespace tablaris {
