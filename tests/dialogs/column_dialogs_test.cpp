@@ -18,11 +18,15 @@
 #include "dialogs/frmKolommen_vegen.h"
 #include "dialogs/reversed_spin.h"
 #include "engine/model/tableau.h"
+#include "tests/support/dialog_cases.h"
 #include "view/twips.h"
 #include "window_checks.h"
 
 namespace tablaris {
 namespace {
+
+using namespace dialog_cases;
+using ::testing::ValuesIn;
 
 // The two dialogs, and what each offers.
 struct DialogKind {
@@ -75,67 +79,11 @@ void ClickDown(ReversedSpin& spin, int times = 1) {
   }
 }
 
-// The chosen numbers are held where OK would write them, so any write shows.
-constexpr std::int16_t kHeldNormeerKolom = 11;
-constexpr std::int16_t kHeldPivotKolom = 12;
-constexpr std::int16_t kHeldPivotRij = 13;
-
-Tableau HoldingOtherChoices() {
-  Tableau tableau;
-  tableau.intNormeerKolom = kHeldNormeerKolom;
-  tableau.intPivotKolom = kHeldPivotKolom;
-  tableau.intPivotRij = kHeldPivotRij;
-  tableau.blnUitvoeren = kTrue;
-  return tableau;
-}
-
 void ExpectChoicesHeld(const Tableau& tableau) {
   EXPECT_EQ(tableau.intNormeerKolom, kHeldNormeerKolom);
   EXPECT_EQ(tableau.intPivotKolom, kHeldPivotKolom);
   EXPECT_EQ(tableau.intPivotRij, kHeldPivotRij);
 }
-
-// Counts of the model, and the highest column and row the dialogs offer for them.
-struct RangeCase {
-  const char* name;
-  std::int16_t beslis, kleiner_gelijk, groter_gelijk, gelijk;
-  bool derive;  // slack, surplus and artificial counts from the constraints, as set up
-  std::int16_t slack, surplus, kunstmatig;
-  int highest_column;
-  int highest_row;
-};
-
-void PrintTo(const RangeCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-Tableau WithCounts(const RangeCase& c) {
-  Tableau tableau = HoldingOtherChoices();
-  tableau.NrBeslisVar = c.beslis;
-  tableau.NrKleinerGelijkVglen = c.kleiner_gelijk;
-  tableau.NrGroterGelijkVglen = c.groter_gelijk;
-  tableau.NrGelijkVglen = c.gelijk;
-  if (c.derive) {
-    tableau.RecomputeDerivedCounts();
-  } else {
-    tableau.NrSlackVar = c.slack;
-    tableau.NrSurplusVar = c.surplus;
-    tableau.NrKunstmatigeVar = c.kunstmatig;
-  }
-  return tableau;
-}
-
-const RangeCase kRanges[] = {
-    {"Standard3By4", 3, 4, 0, 0, true, 0, 0, 0, 7, 4},
-    {"BigM2With1Each", 2, 1, 1, 1, true, 0, 0, 0, 6, 3},
-    {"StartProblem", 2, 2, 0, 0, true, 0, 0, 0, 4, 2},
-    {"OneColumnOneRow", 1, 1, 0, 0, false, 0, 0, 0, 1, 1},
-    {"FullSize", 20, 10, 0, 0, true, 0, 0, 0, 30, 10},
-    {"CountsBeyondTheArrays", 32767, 32767, 32767, 0, false, 32767, 32767, 0, 30, 10},
-    {"NegativeCounts", -32768, -32768, -32768, -32768, false, -32768, -32768, -32768, 1, 1},
-    {"NothingAtAll", 0, 0, 0, 0, false, 0, 0, 0, 1, 1},
-    {"NegativeSlackEatsColumns", 5, 3, 0, 0, false, -2, 0, 0, 3, 3},
-};
 
 class ColumnRanges : public ::testing::TestWithParam<std::tuple<DialogKind, RangeCase>> {};
 
@@ -171,8 +119,7 @@ TEST_P(ColumnRanges, SpinsRunFromOneToTheCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Counts, ColumnRanges,
-    ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::ValuesIn(kRanges)),
+    Counts, ColumnRanges, ::testing::Combine(ValuesIn(kDialogs), ValuesIn(kRanges)),
     [](const ::testing::TestParamInfo<std::tuple<DialogKind, RangeCase>>& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
@@ -215,19 +162,8 @@ TEST_P(EachColumnDialog, RemembersNothingFromTheLastOpening) {
   }
 }
 
-// What a learner clicks before leaving, and what the model holds afterwards.
-struct LeaveCase {
-  const char* name;
-  const DialogKind* kind;
-  int column_clicks_up;
-  int row_clicks_up;
-  bool by_ok;  // otherwise Cancel
-  std::int16_t normeer_kolom, pivot_kolom, pivot_rij;
-  Bool16 uitvoeren;
-};
-
-void PrintTo(const LeaveCase& c, std::ostream* out) {
-  *out << c.name;
+const DialogKind& KindOf(ColumnWindow window) {
+  return window == ColumnWindow::kVegen ? kVegen : kNormeren;
 }
 
 class Leaving : public ::testing::TestWithParam<LeaveCase> {};
@@ -238,10 +174,10 @@ TEST_P(Leaving, OkWritesOnlyItsChoicesAndCancelNothing) {
   tableau.NrBeslisVar = 3;
   tableau.NrKleinerGelijkVglen = 4;
   tableau.RecomputeDerivedCounts();
-  std::unique_ptr<QDialog> window = c.kind->make(tableau, nullptr);
+  std::unique_ptr<QDialog> window = KindOf(c.kind).make(tableau, nullptr);
   ShowActive(*window);
   ClickUp(ColumnSpin(*window), c.column_clicks_up);
-  if (c.kind->chooses_row) ClickUp(RowSpin(*window), c.row_clicks_up);
+  if (KindOf(c.kind).chooses_row) ClickUp(RowSpin(*window), c.row_clicks_up);
   // Whatever raised the flag meanwhile, Cancel leaves it lowered.
   tableau.blnUitvoeren = c.by_ok ? kFalse : kTrue;
 
@@ -255,23 +191,7 @@ TEST_P(Leaving, OkWritesOnlyItsChoicesAndCancelNothing) {
   EXPECT_EQ(tableau.blnUitvoeren, c.uitvoeren);
 }
 
-const LeaveCase kLeaving[] = {
-    {"NormerenOk", &kNormeren, 2, 0, true, 3, kHeldPivotKolom, kHeldPivotRij, kTrue},
-    {"NormerenOkAtOne", &kNormeren, 0, 0, true, 1, kHeldPivotKolom, kHeldPivotRij, kTrue},
-    {"NormerenOkAtTheTop", &kNormeren, 9, 0, true, 7, kHeldPivotKolom, kHeldPivotRij, kTrue},
-    {"NormerenCancel", &kNormeren, 2, 0, false, kHeldNormeerKolom, kHeldPivotKolom, kHeldPivotRij,
-     kFalse},
-    {"VegenOk", &kVegen, 3, 1, true, kHeldNormeerKolom, 4, 2, kTrue},
-    {"VegenOkAtOne", &kVegen, 0, 0, true, kHeldNormeerKolom, 1, 1, kTrue},
-    {"VegenOkRowAtTheTop", &kVegen, 0, 6, true, kHeldNormeerKolom, 1, 4, kTrue},
-    {"VegenCancel", &kVegen, 3, 1, false, kHeldNormeerKolom, kHeldPivotKolom, kHeldPivotRij,
-     kFalse},
-};
-
-INSTANTIATE_TEST_SUITE_P(Choices, Leaving, ::testing::ValuesIn(kLeaving),
-                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Choices, Leaving, ValuesIn(kLeaving), CaseName());
 
 TEST_P(EachColumnDialog, ClosingTheWindowIsCancel) {
   Tableau tableau = HoldingOtherChoices();
@@ -364,10 +284,7 @@ TEST_P(EachColumnDialog, TabGoesFromOkToCancel) {
   EXPECT_EQ(QApplication::focusWidget(), &Cancel(*window));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EachColumnDialog, ::testing::ValuesIn(kDialogs),
-                         [](const ::testing::TestParamInfo<DialogKind>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachColumnDialog, ValuesIn(kDialogs), CaseName());
 
 }  // namespace
 }  // namespace tablaris

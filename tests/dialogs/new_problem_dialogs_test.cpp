@@ -23,11 +23,15 @@
 #include "dialogs/frmNieuw_Simplex.h"
 #include "dialogs/reversed_spin.h"
 #include "engine/model/tableau.h"
+#include "tests/support/dialog_cases.h"
 #include "tests/support/find_child.h"
 #include "view/twips.h"
 
 namespace tablaris {
 namespace {
+
+using namespace dialog_cases;
+using ::testing::ValuesIn;
 
 constexpr char kDecisionSpin[] = "VScroll_NrBeslisVarM";
 constexpr char kLessEqualSpin[] = "VScroll_NrKleinerGelijkVglenM";
@@ -62,59 +66,6 @@ void Click(QWidget& window, const char* spin, int times) {
     ClickDown(window, spin);
 }
 
-// The model fields the dialogs read and write.
-struct Model {
-  int NrBeslisVar;
-  int NrKleinerGelijkVglen;
-  int NrGroterGelijkVglen;
-  int NrGelijkVglen;
-  int NrSlackVar;
-  int NrSurplusVar;
-  int NrKunstmatigeVar;
-  int BigM;
-  int blnUitvoeren;
-};
-
-auto Tie(const Model& m) {
-  return std::tie(m.NrBeslisVar, m.NrKleinerGelijkVglen, m.NrGroterGelijkVglen, m.NrGelijkVglen,
-                  m.NrSlackVar, m.NrSurplusVar, m.NrKunstmatigeVar, m.BigM, m.blnUitvoeren);
-}
-bool operator==(const Model& a, const Model& b) {
-  return Tie(a) == Tie(b);
-}
-bool operator!=(const Model& a, const Model& b) {
-  return !(a == b);
-}
-void PrintTo(const Model& m, std::ostream* out) {
-  *out << "{decision " << m.NrBeslisVar << ", <= " << m.NrKleinerGelijkVglen
-       << ", >= " << m.NrGroterGelijkVglen << ", = " << m.NrGelijkVglen << ", slack "
-       << m.NrSlackVar << ", surplus " << m.NrSurplusVar << ", artificial " << m.NrKunstmatigeVar
-       << ", M " << m.BigM << ", flag " << m.blnUitvoeren << "}";
-}
-
-Model Read(const Tableau& t) {
-  return {t.NrBeslisVar, t.NrKleinerGelijkVglen, t.NrGroterGelijkVglen, t.NrGelijkVglen,
-          t.NrSlackVar,  t.NrSurplusVar,         t.NrKunstmatigeVar,    t.BigM,
-          t.blnUitvoeren};
-}
-Tableau Make(const Model& m) {
-  Tableau t;
-  t.NrBeslisVar = static_cast<std::int16_t>(m.NrBeslisVar);
-  t.NrKleinerGelijkVglen = static_cast<std::int16_t>(m.NrKleinerGelijkVglen);
-  t.NrGroterGelijkVglen = static_cast<std::int16_t>(m.NrGroterGelijkVglen);
-  t.NrGelijkVglen = static_cast<std::int16_t>(m.NrGelijkVglen);
-  t.NrSlackVar = static_cast<std::int16_t>(m.NrSlackVar);
-  t.NrSurplusVar = static_cast<std::int16_t>(m.NrSurplusVar);
-  t.NrKunstmatigeVar = static_cast<std::int16_t>(m.NrKunstmatigeVar);
-  t.BigM = static_cast<std::int16_t>(m.BigM);
-  t.blnUitvoeren = static_cast<Bool16>(m.blnUitvoeren);
-  return t;
-}
-// A consistent Big-M problem with the flag still raised from the last one.
-Model Problem(int decision, int le, int ge, int eq, int m = 100) {
-  return {decision, le, ge, eq, le, ge, ge + eq, m, kTrue};
-}
-
 template <typename Dialog>
 std::unique_ptr<Dialog> Open(Tableau& tableau) {
   auto dialog = std::make_unique<Dialog>(tableau, nullptr);
@@ -123,13 +74,6 @@ std::unique_ptr<Dialog> Open(Tableau& tableau) {
   if (!QTest::qWaitForWindowActive(dialog.get())) throw std::runtime_error("not activated");
   return dialog;
 }
-
-// What frmNieuw_Big_M shows for the constraint counts, the derived counts with them.
-struct BigMCounts {
-  int le;
-  int ge;
-  int eq;
-};
 
 void ExpectBigMShows(QWidget& dialog, const BigMCounts& c) {
   EXPECT_EQ(Text(dialog, "lblNrKleinerGelijkVglenM"), Shown(c.le));
@@ -146,24 +90,9 @@ void ExpectBigMShows(QWidget& dialog, const BigMCounts& c) {
 
 // ---- Opening, and OK without a change: what the model held, brought into range.
 
-struct SimplexOpening {
-  const char* name;
-  int decision;
-  int le;
-  int shown_decision;
-  int shown_le;
-};
-
-void PrintTo(const SimplexOpening& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class SimplexOpenings : public ::testing::TestWithParam<SimplexOpening> {};
-
 TEST_P(SimplexOpenings, ShowTheModelInRangeAndOkStoresWhatIsShown) {
   const SimplexOpening& c = GetParam();
-  // A Big-M problem before: >=, = and their variables must go.
-  Tableau tableau = Make({c.decision, c.le, 3, 2, c.le, 3, 5, 250, kTrue});
+  Tableau tableau = Make(Before(c));
   auto dialog = Open<frmNieuw_Simplex>(tableau);
 
   EXPECT_EQ(tableau.blnUitvoeren, kFalse);
@@ -176,37 +105,10 @@ TEST_P(SimplexOpenings, ShowTheModelInRangeAndOkStoresWhatIsShown) {
   QTest::mouseClick(&Find<QPushButton>(*dialog, "OKButton"), Qt::LeftButton);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(Read(tableau),
-            (Model{c.shown_decision, c.shown_le, 0, 0, c.shown_le, 0, 0, 250, kTrue}));
+  EXPECT_EQ(Read(tableau), Stored(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, SimplexOpenings,
-    ::testing::Values(SimplexOpening{"Start", 2, 2, 2, 2}, SimplexOpening{"Middle", 6, 4, 6, 4},
-                      SimplexOpening{"Largest", 10, 10, 10, 10},
-                      SimplexOpening{"OneLessEqual", 3, 1, 3, 2},
-                      SimplexOpening{"NoLessEqual", 3, 0, 3, 2},
-                      SimplexOpening{"MinusFive", -5, -5, 2, 2}, SimplexOpening{"Zero", 0, 0, 2, 2},
-                      SimplexOpening{"Eleven", 11, 11, 10, 10},
-                      SimplexOpening{"Highest", 32767, 32767, 10, 10},
-                      SimplexOpening{"Lowest", -32768, -32768, 2, 2},
-                      SimplexOpening{"OnlyDecisionOut", 32767, 5, 10, 5},
-                      SimplexOpening{"OnlyLessEqualOut", 5, -32768, 5, 2}),
-    [](const ::testing::TestParamInfo<SimplexOpening>& info) { return info.param.name; });
-
-struct BigMOpening {
-  const char* name;
-  Model model;
-  int shown_decision;
-  BigMCounts shown;
-  int shown_m;
-};
-
-void PrintTo(const BigMOpening& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class BigMOpenings : public ::testing::TestWithParam<BigMOpening> {};
+INSTANTIATE_TEST_SUITE_P(Models, SimplexOpenings, ValuesIn(kSimplexOpenings), CaseName());
 
 TEST_P(BigMOpenings, ShowTheModelInRangeAndOkStoresWhatIsShown) {
   const BigMOpening& c = GetParam();
@@ -222,43 +124,10 @@ TEST_P(BigMOpenings, ShowTheModelInRangeAndOkStoresWhatIsShown) {
 
   QTest::mouseClick(&Find<QPushButton>(*dialog, "OKButton"), Qt::LeftButton);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  const BigMCounts& s = c.shown;
-  EXPECT_EQ(Read(tableau),
-            (Model{c.shown_decision, s.le, s.ge, s.eq, s.le, s.ge, s.ge + s.eq, c.shown_m, kTrue}));
+  EXPECT_EQ(Read(tableau), Stored(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, BigMOpenings,
-    ::testing::Values(
-        BigMOpening{"Start", Read(Tableau{}), 2, {2, 0, 0}, 100},
-        BigMOpening{"Mixed", Problem(3, 2, 1, 1, 250), 3, {2, 1, 1}, 250},
-        BigMOpening{"Full", Problem(10, 4, 3, 3, 1000), 10, {4, 3, 3}, 1000},
-        BigMOpening{"OnlyEqualRows", Problem(4, 0, 0, 2, 5), 4, {0, 0, 2}, 5},
-        BigMOpening{"MNotAMultipleOfFive", Problem(2, 2, 0, 0, 7), 2, {2, 0, 0}, 7},
-        // Slack and surplus follow the constraint counts, not what a script left.
-        BigMOpening{"DerivedCountsOff", {5, 3, 2, 1, 7, 0, 9, 100, kTrue}, 5, {3, 2, 1}, 100},
-        BigMOpening{"AllMinusFive", {-5, -5, -5, -5, -5, -5, -5, -5, kTrue}, 2, {2, 0, 0}, 5},
-        BigMOpening{"AllZero", {0, 0, 0, 0, 0, 0, 0, 0, kTrue}, 2, {2, 0, 0}, 5},
-        BigMOpening{"AllEleven", {11, 11, 11, 11, 11, 11, 11, 11, kTrue}, 10, {10, 0, 0}, 11},
-        BigMOpening{"AllHighest",
-                    {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, kTrue},
-                    10,
-                    {10, 0, 0},
-                    1000},
-        BigMOpening{"AllLowest",
-                    {-32768, -32768, -32768, -32768, -32768, -32768, -32768, -32768, kTrue},
-                    2,
-                    {2, 0, 0},
-                    5},
-        BigMOpening{"OneEqualRowOnly", Problem(2, 0, 0, 1), 2, {1, 0, 1}, 100},
-        BigMOpening{"OneGreaterRowOnly", Problem(2, 0, 1, 0), 2, {1, 1, 0}, 100},
-        BigMOpening{"GreaterOutAlone", Problem(2, 2, -5, 0), 2, {2, 0, 0}, 100},
-        BigMOpening{"EqualRowsGiveWayFirst", Problem(2, 4, 3, 5), 2, {4, 3, 3}, 100},
-        BigMOpening{"ThenGreaterRows", Problem(2, 5, 8, 3), 2, {5, 5, 0}, 100},
-        BigMOpening{"GreaterTooHigh", Problem(2, 2, 32767, 0), 2, {2, 8, 0}, 100},
-        BigMOpening{"LessEqualRowsLast", Problem(2, 11, 11, 11), 2, {10, 0, 0}, 100},
-        BigMOpening{"MOnlyOut", Problem(3, 2, 1, 0, -32768), 3, {2, 1, 0}, 5}),
-    [](const ::testing::TestParamInfo<BigMOpening>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Models, BigMOpenings, ValuesIn(kBigMOpenings), CaseName());
 
 // ---- The spins.
 
@@ -280,17 +149,6 @@ std::unique_ptr<QDialog> OpenAs(Tableau& tableau) {
 const DialogKind kDialogs[] = {{"Simplex", OpenAs<frmNieuw_Simplex>},
                                {"BigM", OpenAs<frmNieuw_Big_M>}};
 
-struct SpinCase {
-  const char* name;
-  int start;
-  int clicks;  // up when positive
-  int shown;
-};
-
-void PrintTo(const SpinCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class DecisionSpin : public ::testing::TestWithParam<std::tuple<DialogKind, SpinCase>> {};
 
 TEST_P(DecisionSpin, UpperArrowCountsUpWithinTwoToTen) {
@@ -302,18 +160,11 @@ TEST_P(DecisionSpin, UpperArrowCountsUpWithinTwoToTen) {
   EXPECT_EQ(Read(tableau).NrBeslisVar, c.start);
 }
 
-const SpinCase kDecisionCases[] = {{"Up", 5, 1, 6},          {"Down", 5, -1, 4},
-                                   {"UpToTen", 8, 2, 10},    {"StopsAtTen", 9, 3, 10},
-                                   {"StopsAtTwo", 3, -3, 2}, {"BackAndForth", 10, -8, 2}};
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DecisionSpin,
-    ::testing::Combine(::testing::ValuesIn(kDialogs), ::testing::ValuesIn(kDecisionCases)),
+    Cases, DecisionSpin, ::testing::Combine(ValuesIn(kDialogs), ValuesIn(kDecisionCases)),
     [](const ::testing::TestParamInfo<std::tuple<DialogKind, SpinCase>>& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
-
-class SimplexLessEqualSpin : public ::testing::TestWithParam<SpinCase> {};
 
 TEST_P(SimplexLessEqualSpin, CountsTwoToTenAndTheSlackFollows) {
   const SpinCase& c = GetParam();
@@ -324,17 +175,7 @@ TEST_P(SimplexLessEqualSpin, CountsTwoToTenAndTheSlackFollows) {
   EXPECT_EQ(Text(*dialog, "lblNrSlackVar"), Shown(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SimplexLessEqualSpin,
-                         ::testing::Values(SpinCase{"Up", 4, 1, 5}, SpinCase{"Down", 4, -1, 3},
-                                           SpinCase{"StopsAtTen", 9, 2, 10},
-                                           SpinCase{"StopsAtTwo", 3, -2, 2},
-                                           // Raised to 2 at opening, so one click up is 3.
-                                           SpinCase{"UpFromZero", 0, 1, 3}),
-                         [](const ::testing::TestParamInfo<SpinCase>& info) {
-                           return info.param.name;
-                         });
-
-class BigMSpin : public ::testing::TestWithParam<SpinCase> {};
+INSTANTIATE_TEST_SUITE_P(Cases, SimplexLessEqualSpin, ValuesIn(kSimplexLessEqualCases), CaseName());
 
 TEST_P(BigMSpin, MovesInFivesBetweenFiveAndThousand) {
   const SpinCase& c = GetParam();
@@ -346,34 +187,19 @@ TEST_P(BigMSpin, MovesInFivesBetweenFiveAndThousand) {
   EXPECT_EQ(tableau.BigM, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigMSpin,
-    ::testing::Values(SpinCase{"Up", 100, 1, 105}, SpinCase{"Down", 100, -1, 95},
-                      SpinCase{"ThreeUp", 100, 3, 115}, SpinCase{"StopsAtFive", 15, -4, 5},
-                      SpinCase{"StopsAtThousand", 990, 4, 1000},
-                      SpinCase{"SevenShownAsIs", 7, 0, 7}, SpinCase{"SevenUp", 7, 1, 12},
-                      SpinCase{"SevenDownStopsAtFive", 7, -1, 5},
-                      SpinCase{"NearTopStopsAtThousand", 998, 1, 1000},
-                      SpinCase{"OffStepDown", 103, -2, 93}),
-    [](const ::testing::TestParamInfo<SpinCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, BigMSpin, ValuesIn(kBigMCases), CaseName());
 
 // The constraint spins of frmNieuw_Big_M, clicked in turn.
-enum class Arrow { kUp, kDown };
-
-struct ConstraintClick {
-  const char* spin;
-  Arrow arrow;
-  BigMCounts after;
-};
-
-struct ConstraintScript {
-  const char* name;
-  BigMCounts start;
-  std::vector<ConstraintClick> clicks;
-};
-
-void PrintTo(const ConstraintScript& c, std::ostream* out) {
-  *out << c.name;
+const char* SpinName(ConstraintSpin spin) {
+  switch (spin) {
+    case ConstraintSpin::kLessEqual:
+      return kLessEqualSpin;
+    case ConstraintSpin::kGreaterEqual:
+      return kGreaterEqualSpin;
+    case ConstraintSpin::kEqual:
+      return kEqualSpin;
+  }
+  return kLessEqualSpin;
 }
 
 // Each script runs twice: by the mouse on the arrows, and by the keys on the spins' value
@@ -386,8 +212,8 @@ class BigMConstraintScripts : public ::testing::TestWithParam<ConstraintScript> 
     auto dialog = Open<frmNieuw_Big_M>(tableau);
     for (std::size_t i = 0; i < c.clicks.size(); ++i) {
       const ConstraintClick& click = c.clicks[i];
-      SCOPED_TRACE(::testing::Message() << "click " << i + 1 << " on " << click.spin);
-      press(*dialog, click.spin, click.arrow);
+      SCOPED_TRACE(::testing::Message() << "click " << i + 1 << " on " << SpinName(click.spin));
+      press(*dialog, SpinName(click.spin), click.arrow);
       ExpectBigMShows(*dialog, click.after);
     }
   }
@@ -417,99 +243,40 @@ TEST_P(BigMConstraintScripts, KeepTwoToTenConstraintsAndTheDerivedCountsByKeys) 
   Run(PressArrowKey);
 }
 
-constexpr Arrow kUp = Arrow::kUp;
-constexpr Arrow kDown = Arrow::kDown;
-
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, BigMConstraintScripts,
-    ::testing::Values(
-        ConstraintScript{"EqualStaysAtTwoWithoutOtherRows",
-                         {0, 0, 3},
-                         {{kEqualSpin, kDown, {0, 0, 2}}, {kEqualSpin, kDown, {0, 0, 2}}}},
-        ConstraintScript{"NoneGoesUpAtTen",
-                         {4, 3, 3},
-                         {{kLessEqualSpin, kUp, {4, 3, 3}},
-                          {kGreaterEqualSpin, kUp, {4, 3, 3}},
-                          {kEqualSpin, kUp, {4, 3, 3}}}},
-        ConstraintScript{
-            "GreaterRaisesSurplusAndArtificial", {2, 1, 1}, {{kGreaterEqualSpin, kUp, {2, 2, 1}}}},
-        ConstraintScript{"EqualRaisesOnlyArtificial", {2, 1, 1}, {{kEqualSpin, kUp, {2, 1, 2}}}},
-        ConstraintScript{"LessEqualMayGoOnceOtherRowsCome",
-                         {2, 0, 0},
-                         {{kLessEqualSpin, kDown, {2, 0, 0}},
-                          {kEqualSpin, kUp, {2, 0, 1}},
-                          {kLessEqualSpin, kDown, {1, 0, 1}},
-                          {kLessEqualSpin, kDown, {1, 0, 1}},
-                          {kGreaterEqualSpin, kUp, {1, 1, 1}},
-                          {kLessEqualSpin, kDown, {0, 1, 1}},
-                          {kLessEqualSpin, kDown, {0, 1, 1}},
-                          {kEqualSpin, kDown, {0, 1, 1}},
-                          {kGreaterEqualSpin, kDown, {0, 1, 1}}}},
-        ConstraintScript{"FreedRoomMayBeTaken",
-                         {10, 0, 0},
-                         {{kGreaterEqualSpin, kUp, {10, 0, 0}},
-                          {kEqualSpin, kUp, {10, 0, 0}},
-                          {kLessEqualSpin, kDown, {9, 0, 0}},
-                          {kGreaterEqualSpin, kUp, {9, 1, 0}},
-                          {kEqualSpin, kUp, {9, 1, 0}},
-                          {kLessEqualSpin, kUp, {9, 1, 0}},
-                          {kGreaterEqualSpin, kDown, {9, 0, 0}},
-                          {kEqualSpin, kUp, {9, 0, 1}},
-                          {kLessEqualSpin, kUp, {9, 0, 1}}}},
-        ConstraintScript{"EqualRowsToTheTop",
-                         {0, 0, 2},
-                         {{kEqualSpin, kUp, {0, 0, 3}},
-                          {kLessEqualSpin, kUp, {1, 0, 3}},
-                          {kEqualSpin, kUp, {1, 0, 4}},
-                          {kGreaterEqualSpin, kUp, {1, 1, 4}},
-                          {kGreaterEqualSpin, kUp, {1, 2, 4}},
-                          {kGreaterEqualSpin, kUp, {1, 3, 4}},
-                          {kGreaterEqualSpin, kUp, {1, 4, 4}},
-                          {kGreaterEqualSpin, kUp, {1, 5, 4}},
-                          {kGreaterEqualSpin, kUp, {1, 5, 4}},
-                          {kEqualSpin, kUp, {1, 5, 4}},
-                          {kLessEqualSpin, kDown, {0, 5, 4}},
-                          {kEqualSpin, kUp, {0, 5, 5}},
-                          {kLessEqualSpin, kUp, {0, 5, 5}}}}),
-    [](const ::testing::TestParamInfo<ConstraintScript>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scripts, BigMConstraintScripts, ValuesIn(kConstraintScripts), CaseName());
 
 // From every problem the dialog can make, each constraint spin moves one step exactly when the
 // total stays within 2 to 10, and moving back restores the problem.
 TEST(FrmNieuwBigM, EverySpinMovesExactlyWhenTheTotalStaysTwoToTen) {
   const char* const spins[] = {kLessEqualSpin, kGreaterEqualSpin, kEqualSpin};
-  for (int le = 0; le <= 10; ++le) {
-    for (int ge = 0; ge + le <= 10; ++ge) {
-      for (int eq = 0; le + ge + eq <= 10; ++eq) {
-        if (le + ge + eq < 2) continue;
-        SCOPED_TRACE(::testing::Message() << "start " << le << "/" << ge << "/" << eq);
-        Tableau tableau = Make(Problem(2, le, ge, eq));
-        frmNieuw_Big_M dialog(tableau, nullptr);
-        dialog.show();
-        const BigMCounts start{le, ge, eq};
-        ExpectBigMShows(dialog, start);
-        const int total = le + ge + eq;
-        for (int kind = 0; kind < 3; ++kind) {
-          SCOPED_TRACE(spins[kind]);
-          BigMCounts up = start;
-          int* upCount[] = {&up.le, &up.ge, &up.eq};
-          if (total < 10) ++*upCount[kind];
-          ClickUp(dialog, spins[kind]);
-          ExpectBigMShows(dialog, up);
-          if (total < 10) ClickDown(dialog, spins[kind]);
-          ExpectBigMShows(dialog, start);
+  for (const BigMCounts& start : EveryBigMProblem()) {
+    const auto& [le, ge, eq] = start;
+    SCOPED_TRACE(::testing::Message() << "start " << le << "/" << ge << "/" << eq);
+    Tableau tableau = Make(Problem(2, le, ge, eq));
+    frmNieuw_Big_M dialog(tableau, nullptr);
+    dialog.show();
+    ExpectBigMShows(dialog, start);
+    const int total = le + ge + eq;
+    for (int kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE(spins[kind]);
+      BigMCounts up = start;
+      int* upCount[] = {&up.le, &up.ge, &up.eq};
+      if (total < 10) ++*upCount[kind];
+      ClickUp(dialog, spins[kind]);
+      ExpectBigMShows(dialog, up);
+      if (total < 10) ClickDown(dialog, spins[kind]);
+      ExpectBigMShows(dialog, start);
 
-          BigMCounts down = start;
-          int* downCount[] = {&down.le, &down.ge, &down.eq};
-          const bool canGoDown = *downCount[kind] > 0 && total > 2;
-          if (canGoDown) --*downCount[kind];
-          ClickDown(dialog, spins[kind]);
-          ExpectBigMShows(dialog, down);
-          if (canGoDown) ClickUp(dialog, spins[kind]);
-          ExpectBigMShows(dialog, start);
-        }
-        if (HasFailure()) return;
-      }
+      BigMCounts down = start;
+      int* downCount[] = {&down.le, &down.ge, &down.eq};
+      const bool canGoDown = *downCount[kind] > 0 && total > 2;
+      if (canGoDown) --*downCount[kind];
+      ClickDown(dialog, spins[kind]);
+      ExpectBigMShows(dialog, down);
+      if (canGoDown) ClickUp(dialog, spins[kind]);
+      ExpectBigMShows(dialog, start);
     }
+    if (HasFailure()) return;
   }
 }
 
@@ -613,8 +380,7 @@ TEST_P(EachDialogClosing, WritesTheModelOnlyOnOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EachDialogClosing,
-                         ::testing::Combine(::testing::ValuesIn(kDialogs),
-                                            ::testing::ValuesIn(kClosings)),
+                         ::testing::Combine(ValuesIn(kDialogs), ValuesIn(kClosings)),
                          [](const ::testing::TestParamInfo<std::tuple<DialogKind, Closing>>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   std::get<1>(info.param).name;
@@ -712,10 +478,7 @@ TEST_P(EachDialog, ButtonsAreNeitherDefaultNorAutoDefault) {
   EXPECT_EQ(tableau.blnUitvoeren, kFalse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EachDialog, ::testing::ValuesIn(kDialogs),
-                         [](const ::testing::TestParamInfo<DialogKind>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachDialog, ValuesIn(kDialogs), CaseName());
 
 // ---- The face.
 
@@ -821,10 +584,7 @@ TEST_P(EachFace, SpinsSitRightOfTheirBorderedValueBoxes) {
   EXPECT_EQ(found, dialog->findChildren<ReversedSpin*>().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EachFace, ::testing::ValuesIn(kFaces),
-                         [](const ::testing::TestParamInfo<FaceCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachFace, ValuesIn(kFaces), CaseName());
 
 // The texts of the rows, as the learner reads them.
 struct TextCase {
