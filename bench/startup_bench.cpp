@@ -3,12 +3,15 @@
 // toolkit's floor for a program that draws text). The default problem, the first example
 // lesson and a page with a script. Runs alternate, so a slow moment of the machine falls on
 // all of them alike; the ratios are of the medians, of the wall time and of the CPU time the
-// run took (user and system), which a busy machine disturbs less.
+// run took (user and system), which a busy machine disturbs less. Where the instructions go,
+// area by area, bench/startup_profile shows.
 //
-//   build/bench/startup_bench [rounds]
+//   build/bench/startup_bench [rounds | --commands]
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,11 +46,15 @@ Times Run(const std::vector<std::string>& command) {
   for (const std::string& part : command)
     argv.push_back(const_cast<char*>(part.c_str()));
   argv.push_back(nullptr);
+  // The floor's warning of a missing runtime folder would drown the table.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    throw std::runtime_error("cannot start " + command[0]);
-  }
+  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) throw std::runtime_error("cannot start " + command[0]);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
@@ -93,7 +100,10 @@ struct Case {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::stoi(argv[1]) : kDefaultRounds;
+  // --commands: each case's run of varo and of its floor with text, a line each with its
+  // arguments apart by tabs, for bench/startup_profile to run under callgrind.
+  const bool listOnly = argc > 1 && std::strcmp(argv[1], "--commands") == 0;
+  const int rounds = argc > 1 && !listOnly ? std::stoi(argv[1]) : kDefaultRounds;
   const std::string png = "/tmp/startup_bench.png";
   const std::string scripted = "/tmp/startup_bench_script.html";
   const std::string classId(tablaris::kControlClassId + 1,
@@ -119,9 +129,19 @@ int main(int argc, char** argv) {
   for (Case& c : cases) {
     Run(varo(c));  // warm the caches, and learn the window's size
     c.size = PngSize(png);
+    if (listOnly) {
+      for (const auto& command : {varo(c), bare(c, true)}) {
+        std::printf("%s", c.name);
+        for (const std::string& part : command)
+          std::printf("\t%s", part.c_str());
+        std::printf("\n");
+      }
+      continue;
+    }
     Run(bare(c, false));
     Run(bare(c, true));
   }
+  if (listOnly) return 0;
   for (int round = 0; round < rounds; ++round) {
     for (Case& c : cases) {
       c.varoTimes.Add(Run(varo(c)));

@@ -19,6 +19,7 @@
 #include "control/persisted_properties.h"
 #include "control/varoctrl.h"
 #include "engine/commands/property_bag.h"
+#include "host/handout/handout.h"
 #include "host/page/control_server.h"
 #include "host/page/safety_query.h"
 #include "host/program/container_window.h"
@@ -111,8 +112,9 @@ PageWindow::PageWindow(const Page& page, const std::string& pagePath, PageHost h
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
   // A step goes back into the control that took it; the first stands in for one that is gone.
-  toolBar_ =
-      new TrailToolBar(*this, [this] { return controls_.empty() ? nullptr : controls_.front(); });
+  // The page lives in the module beside the handout writers.
+  toolBar_ = new TrailToolBar(
+      *this, [this] { return controls_.empty() ? nullptr : controls_.front(); }, WriteHandout);
   outer->addWidget(toolBar_);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);

@@ -36,13 +36,14 @@ QString WindowTitle(const std::string& file) {
          program;
 }
 
-ContainerWindow::ContainerWindow() {
+ContainerWindow::ContainerWindow(HandoutWriter writeHandout) {
   setWindowTitle(WindowTitle(""));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   control_ = new Varoctrl(this);
-  toolBar_ = new TrailToolBar(*this, [this] { return control_; });
+  toolBar_ = new TrailToolBar(
+      *this, [this] { return control_; }, std::move(writeHandout));
   layout->addWidget(toolBar_);
   layout->addWidget(control_);
   connect(control_, &Varoctrl::tableauFileShown, this,

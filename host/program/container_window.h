@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "host/program/handout_command.h"
+
 namespace tablaris {
 
 class TrailToolBar;
@@ -15,10 +17,11 @@ QString WindowTitle(const std::string& file);
 
 // varo's window: the tool bar of the learner's trail over one control, at the control's fixed
 // size, on the default problem until a tableau file is opened in it. Its title names the file
-// last opened or saved as, until a new problem is set up.
+// last opened or saved as, until a new problem is set up. Its tool bar writes handouts with
+// writeHandout.
 class ContainerWindow : public QWidget {
  public:
-  ContainerWindow();
+  explicit ContainerWindow(HandoutWriter writeHandout);
 
   Varoctrl& Control() { return *control_; }
   TrailToolBar& ToolBar() { return *toolBar_; }

@@ -7,7 +7,6 @@
 #include "control/undo_commands.h"
 #include "control/varoctrl.h"
 #include "engine/history/history_trail.h"
-#include "host/handout/handout.h"
 
 namespace tablaris {
 namespace {
@@ -39,14 +38,13 @@ void ReportFailure(Varoctrl& via, const std::string& failure) {
 
 }  // namespace
 
-void SaveTrailAsHandout(Varoctrl& via) {
+void SaveTrailAsHandout(Varoctrl& via, const HandoutWriter& write) {
   if (!LeaveTheCell(via)) return;
   EngineContext& context = via.Context();
   const std::optional<std::string> chosen = context.face.ChooseFile(HandoutRequest());
   if (!chosen) return;
   const Trail trail = TrailOf(*context.history, context.tableau);
-  if (const auto failure = WriteHandout(trail, WithExtension(*chosen)))
-    ReportFailure(via, *failure);
+  if (const auto failure = write(trail, WithExtension(*chosen))) ReportFailure(via, *failure);
 }
 
 }  // namespace tablaris

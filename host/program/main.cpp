@@ -17,7 +17,6 @@
 #include "engine/commands/menu_marks.h"
 #include "engine/file/file_access.h"
 #include "engine/history/worked_solution.h"
-#include "host/handout/handout.h"
 #include "host/page/page_module.h"
 #include "host/program/command_line.h"
 #include "host/program/container_window.h"
@@ -85,7 +84,7 @@ void ShowFractions(tablaris::Varoctrl& control) {
 int SaveHandout(tablaris::Varoctrl& control, const Invocation& invocation) {
   if (invocation.fractions) ShowFractions(control);
   const tablaris::Trail solution = tablaris::WorkedSolution(control.Model());
-  if (const auto failure = tablaris::WriteHandout(solution, invocation.handout)) {
+  if (const auto failure = tablaris::WriteHandoutWithModule(solution, invocation.handout)) {
     PrintError("varo: " + *failure);
     return kExitFailure;
   }
@@ -97,7 +96,7 @@ bool Unattended(const Invocation& invocation) {
 }
 
 int RunTableau(const Invocation& invocation) {
-  ContainerWindow window;
+  ContainerWindow window(tablaris::WriteHandoutWithModule);
   window.show();
   QApplication::processEvents();
   if (Unattended(invocation)) {
@@ -119,7 +118,7 @@ int RefusePage(const Invocation& invocation, const std::string& refusal) {
     PrintError("varo: " + refusal);
     return kExitFailure;
   }
-  ContainerWindow window;
+  ContainerWindow window(tablaris::WriteHandoutWithModule);
   window.show();
   window.ReportOnScreen(refusal);
   return QApplication::exec();

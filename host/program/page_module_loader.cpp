@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
-#include "host/handout/handout.h"
 #include "host/page/page_module.h"
 #include "host/program/plugin_folder.h"
 
@@ -32,9 +31,7 @@ PageModule* LoadPageModule(std::string& problem) {
   return module;
 }
 
-// The program writes its handouts through the module; the writers themselves are linked only
-// into the module and into the tests that call them directly.
-std::optional<std::string> WriteHandout(const Trail& trail, const std::string& path) {
+std::optional<std::string> WriteHandoutWithModule(const Trail& trail, const std::string& path) {
   std::string problem;
   PageModule* module = LoadPageModule(problem);
   if (!module) return problem;

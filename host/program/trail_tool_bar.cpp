@@ -6,7 +6,6 @@
 #include "control/undo_commands.h"
 #include "control/varoctrl.h"
 #include "engine/history/history.h"
-#include "host/program/handout_command.h"
 #include "view/key_translation.h"
 
 namespace tablaris {
@@ -25,8 +24,9 @@ QString ToolTip(const char* text, const Step* step) {
 
 }  // namespace
 
-TrailToolBar::TrailToolBar(QWidget& window, std::function<Varoctrl*()> via)
-    : QToolBar(&window), via_(std::move(via)) {
+TrailToolBar::TrailToolBar(QWidget& window, std::function<Varoctrl*()> via,
+                           HandoutWriter writeHandout)
+    : QToolBar(&window), via_(std::move(via)), writeHandout_(std::move(writeHandout)) {
   setObjectName("trailToolBar");
   setMovable(false);
   setFloatable(false);
@@ -43,7 +43,7 @@ TrailToolBar::TrailToolBar(QWidget& window, std::function<Varoctrl*()> via)
     if (Varoctrl* control = via_()) RedoStep(*control);
   });
   connect(handout_, &QAction::triggered, this, [this] {
-    if (Varoctrl* control = via_()) SaveTrailAsHandout(*control);
+    if (Varoctrl* control = via_()) SaveTrailAsHandout(*control, writeHandout_);
   });
   listener_ = SharedHistory().Listen([this] { Update(); });
   Update();

@@ -3,6 +3,8 @@
 #include <QToolBar>
 #include <functional>
 
+#include "host/program/handout_command.h"
+
 class QAction;
 
 namespace tablaris {
@@ -16,8 +18,8 @@ class Varoctrl;
 class TrailToolBar : public QToolBar {
  public:
   // via: the control a step is undone through when the control that took it is gone; none
-  // when the window has no control.
-  TrailToolBar(QWidget& window, std::function<Varoctrl*()> via);
+  // when the window has no control. writeHandout: what "Uitwerking opslaan..." writes with.
+  TrailToolBar(QWidget& window, std::function<Varoctrl*()> via, HandoutWriter writeHandout);
   ~TrailToolBar() override;
 
   QAction& UndoAction() { return *undo_; }
@@ -29,6 +31,7 @@ class TrailToolBar : public QToolBar {
   void Update();
 
   std::function<Varoctrl*()> via_;
+  HandoutWriter writeHandout_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* handout_ = nullptr;

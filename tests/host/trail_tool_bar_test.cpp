@@ -15,6 +15,7 @@
 #include "control/menus.h"
 #include "control/varoctrl.h"
 #include "engine/history/history.h"
+#include "host/handout/handout.h"
 #include "host/program/container_window.h"
 #include "host/program/trail_tool_bar.h"
 #include "tests/support/find_child.h"
@@ -30,7 +31,7 @@ class TrailToolBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SharedTableau() = Tableau{};
-    window_ = std::make_unique<ContainerWindow>();
+    window_ = std::make_unique<ContainerWindow>(WriteHandout);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     ASSERT_FALSE(window_->OpenStartFile(EXAMPLES_DIR "/werkvoorbeeld.tbl"));

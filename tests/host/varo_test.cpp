@@ -12,6 +12,7 @@
 
 #include "control/varoctrl.h"
 #include "engine/model/tableau.h"
+#include "host/handout/handout.h"
 #include "host/page/page.h"
 #include "host/program/command_line.h"
 #include "host/program/container_window.h"
@@ -303,7 +304,7 @@ TEST(ContainerStartup, ShowsWhyAFileCannotBeShownInTheErrorWindow) {
   for (const Unshowable& file : UnshowableFiles(dir)) {
     SCOPED_TRACE(file.path.toStdString());
     SharedTableau() = Tableau{};
-    ContainerWindow window;
+    ContainerWindow window(WriteHandout);
     window.show();
     ModalCloser closer;
     window.StartOnScreen(file.path.toStdString());
@@ -315,7 +316,7 @@ TEST(ContainerStartup, ShowsWhyAFileCannotBeShownInTheErrorWindow) {
 
 TEST(ContainerStartup, ATableauFileOpensWithoutAWord) {
   SharedTableau() = Tableau{};
-  ContainerWindow window;
+  ContainerWindow window(WriteHandout);
   window.show();
   ModalCloser closer;
   window.StartOnScreen(EXAMPLES_DIR "/big-m.tbl");
