@@ -67,7 +67,8 @@ RebuiltTexts::ColumnScan ScanColumn(const Tableau& t, int k) {
   return scan;
 }
 
-// NormalizeValues where there may be something to do.
+}  // namespace
+
 void NormalizeRows(Tableau& t, int k, RebuiltTexts& rebuilt) {
   const int columns = t.UsedColumns();
   const int rows = t.UsedRows();
@@ -117,8 +118,6 @@ void NormalizeRows(Tableau& t, int k, RebuiltTexts& rebuilt) {
   }
 }
 
-}  // namespace
-
 bool SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
   // A basis of 0 (a row without a basic variable) or beyond the columns is no pivot either.
   if (!t.HasRow(r) || !t.HasColumn(k) || !IsNonZero(t.dblTableau[r][k])) return false;
@@ -149,21 +148,6 @@ bool SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt) {
   if (added) ForgetScansTouching(rebuilt, pivotRow, !finite);
   t.intBasis[r] = static_cast<std::int16_t>(k);
   return true;
-}
-
-void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
-  using Rows = RebuiltTexts::Rows;
-  // Within a series mostly a column kept as it was, with no row to divide and every text it
-  // could need rebuilt already.
-  if (t.HasColumn(k)) {
-    const RebuiltTexts::ColumnScan* kept = rebuilt.Scan(k);
-    const Rows usedRows = (Rows{2} << t.UsedRows()) - 2;
-    if (kept && kept->notOne == 0 && !(kept->nonZero & ~rebuilt.RowsDone()) &&
-        !(usedRows & ~rebuilt.RightHandSidesDone()) && rebuilt.FRow()) {
-      return;
-    }
-  }
-  NormalizeRows(t, k, rebuilt);
 }
 
 }  // namespace tablaris

@@ -73,9 +73,25 @@ class RebuiltTexts {
 // nothing done, when the pivot is zero or outside the tableau.
 bool SweepValues(Tableau& t, int r, int k, RebuiltTexts& rebuilt);
 
+// NormalizeValues where a series may have left something to do.
+void NormalizeRows(Tableau& t, int k, RebuiltTexts& rebuilt);
+
 // Divides every row with a non-zero entry in column k by that entry and rebuilds the texts
 // of those rows, every right-hand side and the F row, leaving out what rebuilt holds already.
-// A column outside the tableau divides no row.
-void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt);
+// A column outside the tableau divides no row. Inline: within a series most calls end at once.
+inline void NormalizeValues(Tableau& t, int k, RebuiltTexts& rebuilt) {
+  using Rows = RebuiltTexts::Rows;
+  // Within a series mostly a column kept as it was, with no row to divide and every text it
+  // could need rebuilt already.
+  if (t.HasColumn(k)) {
+    const RebuiltTexts::ColumnScan* kept = rebuilt.Scan(k);
+    const Rows usedRows = (Rows{2} << t.UsedRows()) - 2;
+    if (kept && kept->notOne == 0 && !(kept->nonZero & ~rebuilt.RowsDone()) &&
+        !(usedRows & ~rebuilt.RightHandSidesDone()) && rebuilt.FRow()) {
+      return;
+    }
+  }
+  NormalizeRows(t, k, rebuilt);
+}
 
 }  // namespace tablaris
