@@ -1,6 +1,7 @@
 #include "engine/commands/sweep_run.h"
 
 #include "engine/commands/pivot_search.h"
+#include "engine/commands/row_operations.h"
 
 namespace tablaris {
 

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "engine/commands/engine_context.h"
-#include "engine/commands/row_operations.h"
 #include "engine/method/cycle_guard.h"
 #include "engine/method/pivot.h"
+#include "engine/method/sweep.h"
 #include "numbers/bool16.h"
 
 namespace tablaris {
