@@ -6,17 +6,12 @@
 #include <cstdint>
 
 #include "engine/commands/engine_context.h"
+#include "engine/method/sweep.h"
 #include "engine/model/tableau.h"
 #include "numbers/bool16.h"
 #include "numbers/exported.h"
 
 namespace tablaris {
-
-// An entry counts as non-zero when its magnitude is strictly greater than this.
-constexpr double kNonZeroTolerance = 1e-9;
-inline bool IsNonZero(double v) {
-  return std::fabs(v) > kNonZeroTolerance;
-}
 
 // The texts that a series of sweeps has rebuilt from the values they still hold. In decimal
 // mode a text depends on its value alone, so rebuilding such a text again changes nothing and

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/commands/row_operations.h"
+#include "engine/method/sweep.h"
 #include "numbers/general_number_text.h"
 #include "numbers/number_text.h"
 
