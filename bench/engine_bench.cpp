@@ -24,7 +24,7 @@
 #include "engine/commands/common_steps.h"
 #include "engine/commands/engine_context.h"
 #include "engine/commands/silent_face.h"
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 #include "engine/model/problem_setup.h"
 #include "engine/model/tableau.h"
 #include "numbers/general_number_text.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 #include "host/handout/handout.h"
 #include "support/largest_big_m.h"
 

@@ -7,6 +7,7 @@
 
 #include "bench/shown_control.h"
 #include "engine/commands/row_operations.h"
+#include "engine/commands/undo_steps.h"
 #include "engine/history/history.h"
 #include "engine/history/step_texts.h"
 
@@ -54,10 +55,10 @@ void UndoOneStep(benchmark::State& state, Paint paint) {
   History& history = SharedHistory();
   EngineContext& context = f.control->Context();
   for (auto _ : state) {
-    history.Undo(context);
+    Undo(history, context);
     if (paint == Paint::kYes) f.control->repaint();
     state.PauseTiming();
-    history.Redo(context);
+    Redo(history, context);
     state.ResumeTiming();
   }
   // What a step keeps, beside the heap of texts longer than a cell holds in place.

@@ -1,6 +1,7 @@
 #include "control/undo_commands.h"
 
 #include "control/varoctrl.h"
+#include "engine/commands/undo_steps.h"
 #include "engine/history/history.h"
 #include "view/focus_protocol.h"
 
@@ -27,7 +28,7 @@ bool UndoStep(Varoctrl& via) {
   if (history.CanUndo() && CrossesProblems(history.Done().back().step)) {
     Varoctrl::ClearGraphPictures();
   }
-  return history.Undo(via.Context());
+  return Undo(history, via.Context());
 }
 
 bool RedoStep(Varoctrl& via) {
@@ -37,7 +38,7 @@ bool RedoStep(Varoctrl& via) {
   if (history.CanRedo() && CrossesProblems(history.Undone().back().step)) {
     Varoctrl::ClearGraphPictures();
   }
-  return history.Redo(via.Context());
+  return Redo(history, via.Context());
 }
 
 }  // namespace tablaris

@@ -1,7 +1,7 @@
 #include "face/result_windows.h"
 
 #include "engine/commands/messages.h"
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 
 namespace tablaris {
 

@@ -1,7 +1,7 @@
 #include "engine/commands/cell_entry.h"
 
 #include "engine/commands/common_steps.h"
-#include "engine/history/history.h"
+#include "engine/commands/undo_steps.h"
 #include "engine/history/step_texts.h"
 #include "numbers/expression_evaluator.h"
 

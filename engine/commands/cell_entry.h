@@ -25,14 +25,7 @@ struct CellRef {
   int index = 0;
 };
 
-// The model element a visible cell shows at the window position: row 0 stands for the F row,
-// column 0 for the right-hand side. Whether it lies inside the tableau is told apart.
-struct ModelCell {
-  int row = 0;
-  int column = 0;
-  bool inside = false;
-};
-
+// The model element a visible cell shows at the window position.
 TABLARIS_EXPORT ModelCell ModelCellOf(const Tableau& tableau, CellRef cell);
 
 // The text the model holds for the cell's element; "" outside the tableau.

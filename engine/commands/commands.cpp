@@ -11,6 +11,7 @@
 #include "engine/commands/pivot_search.h"
 #include "engine/commands/row_operations.h"
 #include "engine/commands/sweep_run.h"
+#include "engine/commands/undo_steps.h"
 #include "engine/history/history.h"
 #include "engine/history/step_texts.h"
 #include "engine/method/cycle_guard.h"

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/model/menu_state.h"
+#include "engine/model/problem_setup.h"
 
 namespace tablaris {
-
-enum class ProblemKind { kStandardSimplex, kBigM };
 
 enum class ColumnDialog {
   kNormeren,  // frmKolommen_normeren: writes intNormeerKolom

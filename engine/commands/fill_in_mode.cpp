@@ -2,7 +2,7 @@
 
 #include "engine/commands/common_steps.h"
 #include "engine/commands/menu_marks.h"
-#include "engine/history/history.h"
+#include "engine/commands/undo_steps.h"
 #include "engine/history/step_texts.h"
 
 namespace tablaris {

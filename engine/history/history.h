@@ -8,12 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "engine/commands/engine_context.h"
 #include "engine/method/pivot.h"
+#include "engine/model/control_state.h"
+#include "engine/model/menu_state.h"
 #include "engine/model/tableau.h"
+#include "numbers/bool16.h"
 #include "numbers/exported.h"
 
 namespace tablaris {
+
+// The control that takes a step, known here by its address alone: the history keeps it with the
+// step, and the commands, whose context it is, restore into it.
+struct EngineContext;
 
 // The learner's steps that the history records.
 enum class StepKind {
@@ -45,12 +51,6 @@ struct Snapshot {
   Tableau model;
   ScreenState screen;
 };
-
-Snapshot Capture(const EngineContext& context);
-
-// Puts a snapshot back and shows it: every control of the model redrawn, the bars set, a shown
-// graph drawn anew (or hidden when the problem no longer has one), the focus in txtFocus.
-void Restore(EngineContext& context, const Snapshot& snapshot);
 
 // A step as the learner took it. Optimise holds every pivot of its sweeps, in order; a sweep
 // its one; the other kinds none.
@@ -103,10 +103,14 @@ class TABLARIS_EXPORT History {
 
   // A step taken: the steps ahead of it are dropped, and the oldest beyond the bound.
   void Record(DoneStep step);
-  // The last step taken back, restored into its taker, or into via when the taker is gone.
-  // False, and nothing done, when there is none or the history is held.
-  bool Undo(EngineContext& via);
-  bool Redo(EngineContext& via);
+  // Undo's bookkeeping, taken under a HistoryHold so that the listeners hear of it once the
+  // state is back: the last step done becomes the next to redo, keeping now, the state it is
+  // undone from, and the state before it is returned for the commands to restore. Nothing
+  // without a step to undo.
+  std::optional<Snapshot> TakeBack(Snapshot now);
+  // Redo's bookkeeping likewise: the next step to redo is done again, keeping now as the state
+  // before it, and the state after it is returned.
+  std::optional<Snapshot> TakeAgain(Snapshot now);
   // The lesson is set up anew: no step either way.
   void Restart();
   // The control is gone: its steps restore into the control that undoes them.
@@ -141,26 +145,6 @@ class TABLARIS_EXPORT HistoryHold {
 
  private:
   History* history_;
-};
-
-// One step of the learner's being taken: keeps the state before it and holds the history
-// while it lives; Commit, once the step has changed the model, records it. A recorder that is
-// not committed records nothing. Without a history it does nothing.
-class TABLARIS_EXPORT StepRecorder {
- public:
-  explicit StepRecorder(EngineContext& context);
-  StepRecorder(const StepRecorder&) = delete;
-  StepRecorder& operator=(const StepRecorder&) = delete;
-
-  void AddPivot(int row, int column);
-  std::size_t PivotCount() const { return pivots_.size(); }
-  void Commit(StepKind kind, std::string description);
-
- private:
-  EngineContext& context_;
-  HistoryHold hold_;
-  std::optional<Snapshot> before_;
-  std::vector<Pivot> pivots_;
 };
 
 }  // namespace tablaris

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/history/worked_solution.h"
-
 namespace tablaris {
 namespace {
 
@@ -45,10 +43,11 @@ class QuietRun {
   std::string last_;
 };
 
-void AddSweeps(Trail& trail, const DoneStep& done, const Tableau& after) {
+void AddSweeps(Trail& trail, const DoneStep& done, const Tableau& after,
+               const OptimiseReplay& replay) {
   const Step& step = done.step;
   if (step.kind == StepKind::kOptimise) {
-    Trail replayed = ReplayOptimise(done.before.model, step.pivots);
+    Trail replayed = replay(done.before.model, step.pivots);
     if (replayed.empty()) {
       trail.push_back({step.description, 0, 0, after});
       return;
@@ -64,7 +63,7 @@ void AddSweeps(Trail& trail, const DoneStep& done, const Tableau& after) {
 
 }  // namespace
 
-Trail TrailOf(const History& history, const Tableau& now) {
+Trail TrailOf(const History& history, const Tableau& now, const OptimiseReplay& replay) {
   const auto& done = history.Done();
   if (done.empty()) return {{"", 0, 0, now}};
   const std::size_t first = FirstStepOfTrail(history);
@@ -82,7 +81,7 @@ Trail TrailOf(const History& history, const Tableau& now) {
       continue;
     }
     quiet = QuietRun();
-    AddSweeps(trail, done[i], after);
+    AddSweeps(trail, done[i], after, replay);
   }
   return trail;
 }

@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/commands/cell_entry.h"
-#include "engine/commands/face.h"
+#include "engine/model/problem_setup.h"
 #include "engine/model/tableau.h"
 #include "numbers/exported.h"
 

@@ -11,6 +11,9 @@
 
 namespace tablaris {
 
+// The method a new problem is set up for.
+enum class ProblemKind { kStandardSimplex, kBigM };
+
 // The text of a zero as problem setup writes it, and of a field the parameters leave empty.
 inline constexpr char kZeroText[] = " 0";
 

@@ -174,6 +174,14 @@ struct CellElement {
 // The caller keeps row and column inside the tableau.
 CellElement ElementAt(Tableau& t, int row, int column);
 
+// Where a cell of the model lies: row 0 stands for the F row, column 0 for the right-hand side.
+// Whether it lies inside the tableau is told apart.
+struct ModelCell {
+  int row = 0;
+  int column = 0;
+  bool inside = false;
+};
+
 // Values of intMeldingNr.
 constexpr std::int16_t kMeldingTekst = 0;  // strMelding
 constexpr std::int16_t kMeldingInvoerfout = 1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/commands/common_steps.h"
+#include "engine/commands/worked_solution.h"
 #include "engine/history/problem_statement.h"
-#include "engine/history/worked_solution.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_marker.h"
 #include "numbers/general_number_text.h"

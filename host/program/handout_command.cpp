@@ -6,7 +6,8 @@
 
 #include "control/undo_commands.h"
 #include "control/varoctrl.h"
-#include "engine/history/history_trail.h"
+#include "engine/commands/worked_solution.h"
+#include "engine/history/history.h"
 
 namespace tablaris {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "engine/commands/property_bag.h"
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 #include "host/page/page.h"
 #include "numbers/number_text.h"
 #include "support/recording_face.h"

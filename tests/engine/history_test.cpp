@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 #include "engine/commands/pivot_search.h"
 #include "engine/commands/row_operations.h"
 #include "engine/commands/tableau_file.h"
-#include "engine/history/history_trail.h"
+#include "engine/commands/undo_steps.h"
+#include "engine/commands/worked_solution.h"
 #include "engine/history/step_texts.h"
 #include "tests/engine/problems.h"
 #include "tests/engine/temp_folder.h"
@@ -267,15 +269,15 @@ TEST(History, UndoAndRedoOfEveryKindOfStepRestoreTheModelAndTheScreenExactly) {
     EXPECT_EQ(step.pivots, c.pivots);
 
     f.face.calls.clear();
-    ASSERT_TRUE(f.history.Undo(f.context));
+    ASSERT_TRUE(Undo(f.history, f.context));
     EXPECT_EQ(Difference(f.Now(), before), "") << "undone";
     EXPECT_EQ(f.face.CallsStartingWith("RefreshTableau").size(), 1u) << "redrawn";
     EXPECT_TRUE(f.history.Done().empty());
     ASSERT_EQ(f.history.Undone().size(), 1u);
     EXPECT_EQ(f.history.Undone().back().step.description, c.description);
-    ASSERT_TRUE(f.history.Redo(f.context));
+    ASSERT_TRUE(Redo(f.history, f.context));
     EXPECT_EQ(Difference(f.Now(), after), "") << "redone";
-    ASSERT_TRUE(f.history.Undo(f.context));
+    ASSERT_TRUE(Undo(f.history, f.context));
     EXPECT_EQ(Difference(f.Now(), before), "") << "undone once more";
   }
 }
@@ -289,7 +291,7 @@ TEST(History, UndoShowsTheRestoredModelOnTheBarsAndDrawsAShownGraphAnew) {
   mnu_Reset_Click(f.context);
   f.face.checked[MenuItem::kGrafiek] = true;
   f.face.calls.clear();
-  ASSERT_TRUE(f.history.Undo(f.context));
+  ASSERT_TRUE(Undo(f.history, f.context));
   EXPECT_EQ(f.face.CallsStartingWith("RefreshTableau"),
             std::vector<std::string>{"RefreshTableau 2 1"});
   EXPECT_EQ(f.face.CallsStartingWith("HScrollRange"),
@@ -309,7 +311,7 @@ TEST(History, UndoingANewProblemWithoutAGraphHidesTheGraph) {
   ASSERT_TRUE(f.face.IsMenuEnabled(MenuItem::kGrafiek));
   f.face.checked[MenuItem::kGrafiek] = true;  // the learner shows the new problem's graph
   f.face.calls.clear();
-  ASSERT_TRUE(f.history.Undo(f.context));
+  ASSERT_TRUE(Undo(f.history, f.context));
   EXPECT_FALSE(f.face.IsMenuEnabled(MenuItem::kGrafiek));
   EXPECT_FALSE(f.face.IsMenuChecked(MenuItem::kGrafiek));
   EXPECT_EQ(f.face.Count("HideGraph"), 1);
@@ -322,13 +324,13 @@ TEST(History, ANewStepAfterAnUndoDropsTheStepsAheadOfIt) {
   mnu_Breuken_Click(f.context);
   mnu_Tableau_Invullen_Afsluiten_Click(f.context);
   mnu_Breuken_Click(f.context);
-  ASSERT_TRUE(f.history.Undo(f.context));
-  ASSERT_TRUE(f.history.Undo(f.context));
+  ASSERT_TRUE(Undo(f.history, f.context));
+  ASSERT_TRUE(Undo(f.history, f.context));
   ASSERT_EQ(f.history.Undone().size(), 2u);
   mnu_Reset_Click(f.context);
   EXPECT_TRUE(f.history.Undone().empty());
   EXPECT_FALSE(f.history.CanRedo());
-  EXPECT_FALSE(f.history.Redo(f.context));
+  EXPECT_FALSE(Redo(f.history, f.context));
   ASSERT_EQ(f.history.Done().size(), 2u);
   EXPECT_EQ(f.history.Done()[0].step.description, "Breuken tonen");
   EXPECT_EQ(f.history.Done()[1].step.description, "Reset");
@@ -346,7 +348,7 @@ TEST(History, KeepsTheLastFiveHundredSteps) {
   ASSERT_EQ(f.history.Done().size(), History::kMostSteps);
   EXPECT_EQ(f.history.Done().front().step.description, "Decimalen tonen") << "the first went";
   int undone = 0;
-  while (f.history.Undo(f.context))
+  while (Undo(f.history, f.context))
     ++undone;
   EXPECT_EQ(undone, static_cast<int>(History::kMostSteps));
   EXPECT_EQ(Difference(f.Now(), afterFirst), "");
@@ -359,7 +361,7 @@ TEST(History, NothingIsUndoneDuringAModalWindowOrAStepsPause) {
   const std::vector<std::string> afterFractions = f.Now();
   std::vector<std::string> refused;
   auto tryUndo = [&](const char* when) {
-    if (f.history.CanUndo() || f.history.Undo(f.context)) refused.push_back(when);
+    if (f.history.CanUndo() || Undo(f.history, f.context)) refused.push_back(when);
   };
   f.face.onMessage = [&] { tryUndo("message"); };
   f.face.onPause = [&] { tryUndo("pause"); };
@@ -368,12 +370,12 @@ TEST(History, NothingIsUndoneDuringAModalWindowOrAStepsPause) {
   EXPECT_EQ(f.face.Count("Pause"), 3) << "every pause was tried";
   {
     HistoryHold modal(&f.history);
-    EXPECT_FALSE(f.history.Undo(f.context));
+    EXPECT_FALSE(Undo(f.history, f.context));
   }
   f.face.onMessage = nullptr;
   f.face.onPause = nullptr;
   ASSERT_EQ(f.history.Done().size(), 3u);
-  while (f.history.Undo(f.context)) {
+  while (Undo(f.history, f.context)) {
   }
   EXPECT_NE(Difference(f.Now(), afterFractions), "") << "the fraction switch is undone too";
 }
@@ -390,9 +392,9 @@ TEST(History, EachSweepOfAutomaticSweepingIsAStep) {
   EXPECT_EQ(done[1].before.model.intTableauNr, 2);
   EXPECT_EQ(&f.history.ModelAfter(1, f.tableau), &f.tableau);
   EXPECT_EQ(&f.history.ModelAfter(0, f.tableau), &done[1].before.model);
-  ASSERT_TRUE(f.history.Undo(f.context));
+  ASSERT_TRUE(Undo(f.history, f.context));
   EXPECT_EQ(f.tableau.intTableauNr, 2);
-  ASSERT_TRUE(f.history.Undo(f.context));
+  ASSERT_TRUE(Undo(f.history, f.context));
   EXPECT_EQ(Difference(f.Now(), start), "")
       << "the first step takes the canonical basis back with it";
 }
@@ -465,7 +467,7 @@ TEST(History, AControlThatIsGoneLeavesItsStepsToTheOneThatUndoes) {
   f.history.Forget(f.context);
   EngineFixture other;
   other.tableau = f.tableau;  // not the model the step changed: the one undone through
-  ASSERT_TRUE(f.history.Undo(other.context));
+  ASSERT_TRUE(Undo(f.history, other.context));
   EXPECT_EQ(other.tableau.blnBreuken, kFalse);
   EXPECT_EQ(f.tableau.blnBreuken, kTrue);
 }
@@ -481,6 +483,44 @@ TEST(History, ListenersHearEveryChange) {
   f.history.StopListening(id);
   mnu_Breuken_Click(f.context);
   EXPECT_EQ(canUndo.size(), 3u);
+}
+
+// The history alone, with no control and no screen: undo's and redo's bookkeeping moves the step
+// across, keeps the state it is given there and hands back the one to restore.
+TEST(History, TakesAStepBackAndAgainWithoutAScreen) {
+  struct Move {
+    const char* name;
+    std::optional<Snapshot> (History::*take)(Snapshot);
+    int now;         // the tableau number of the state given
+    int handedBack;  // of the state handed back; 0: none, no step that way
+    std::size_t done;
+    std::size_t undone;
+  };
+  const Move moves[] = {
+      {"undo", &History::TakeBack, 2, 1, 0, 1},
+      {"undo without a step", &History::TakeBack, 3, 0, 0, 1},
+      {"redo", &History::TakeAgain, 4, 2, 1, 0},
+      {"redo without a step", &History::TakeAgain, 5, 0, 1, 0},
+  };
+  const auto numbered = [](int n) {
+    Snapshot snapshot;
+    snapshot.model.intTableauNr = static_cast<std::int16_t>(n);
+    return snapshot;
+  };
+  History history;
+  history.Record({{StepKind::kReset, ResetStepText(), {}}, numbered(1), nullptr});
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.name);
+    const auto state = (history.*move.take)(numbered(move.now));
+    EXPECT_EQ(state ? state->model.intTableauNr : 0, move.handedBack);
+    ASSERT_EQ(history.Done().size(), move.done);
+    ASSERT_EQ(history.Undone().size(), move.undone);
+    if (!state) continue;
+    const bool back = move.take == &History::TakeBack;
+    const Snapshot& kept = back ? history.Undone().back().after : history.Done().back().before;
+    EXPECT_EQ(kept.model.intTableauNr, move.now);
+  }
+  EXPECT_EQ(history.Done().back().step.description, ResetStepText());
 }
 
 struct DescriptionCase {

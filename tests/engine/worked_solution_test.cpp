@@ -1,4 +1,4 @@
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "engine/commands/menu_marks.h"
 #include "engine/commands/pivot_search.h"
 #include "engine/commands/tableau_file.h"
+#include "engine/commands/undo_steps.h"
 #include "engine/history/history.h"
 #include "face/menu_design.h"
 #include "tests/engine/problems.h"
@@ -349,27 +350,27 @@ std::vector<StateCase> CommandStates() {
       {"a sweep undone",
        [sweep](MenuFixture& f) {
          sweep(f);
-         f.history.Undo(f.context);
+         Undo(f.history, f.context);
        },
        Fill::kOn, false, false, false},
       {"fill-in switched off, a sweep undone",
        [sweep](MenuFixture& f) {
          mnu_Tableau_Invullen_Click(f.context);
          sweep(f);
-         f.history.Undo(f.context);
+         Undo(f.history, f.context);
        },
        Fill::kOffEnabled, false, false, false},
       {"optimising undone and redone",
        [](MenuFixture& f) {
          mnu_optimaliseren_Click(f.context);
-         f.history.Undo(f.context);
-         f.history.Redo(f.context);
+         Undo(f.history, f.context);
+         Redo(f.history, f.context);
        },
        Fill::kWorking, false, false, false},
       {"fractions switched and undone",
        [](MenuFixture& f) {
          mnu_Breuken_Click(f.context);
-         f.history.Undo(f.context);
+         Undo(f.history, f.context);
        },
        Fill::kOn, false, false, false},
   };
@@ -501,8 +502,8 @@ TEST(ControlLifecycle, AnEndedControlsStepsUndoIntoTheOneThatUndoesThem) {
   EndControl(a);
   EXPECT_EQ(history.Done().back().taker, nullptr);
   mnu_Tableau_Invullen_Click(b);  // b's own switch, off from b's start
-  ASSERT_TRUE(history.Undo(b));
-  ASSERT_TRUE(history.Undo(b));
+  ASSERT_TRUE(Undo(history, b));
+  ASSERT_TRUE(Undo(history, b));
   EXPECT_TRUE(IsMenuChecked(b, MenuItem::kInvullen)) << "a's step undone into b";
   EXPECT_EQ(second.blnInvullen, kTrue);
   EXPECT_EQ(secondFace.calls.back(), "FocusTxtFocus");

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "control/varoctrl.h"
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 #include "host/handout/handout.h"
 #include "host/handout/handout_content.h"
 #include "host/program/command_line.h"

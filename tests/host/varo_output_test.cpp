@@ -14,7 +14,7 @@
 #include "control/varoctrl.h"
 #include "engine/commands/commands.h"
 #include "engine/commands/tableau_file.h"
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 #include "host/handout/handout.h"
 #include "host/program/command_line.h"
 #include "tests/host/varo_process.h"

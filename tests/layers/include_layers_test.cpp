@@ -53,7 +53,7 @@ const std::map<std::string, FolderRule>& Rules() {
       {"engine/model", {{"numbers"}, false}},
       {"engine/method", {{"numbers", "engine/model"}, false}},
       {"engine/file", {{"numbers"}, false}},
-      {"engine/history", {{"numbers", "engine/model", "engine/method", "engine/commands"}, false}},
+      {"engine/history", {{"numbers", "engine/model", "engine/method"}, false}},
       {"engine/commands",
        {{"numbers", "engine/model", "engine/method", "engine/file", "engine/history"}, false}},
       {"face", {{"numbers", "engine"}, false}},
@@ -240,7 +240,7 @@ class PlantedLayers : public ::testing::Test {
     for (const char* file :
          {"engine/tableau.h", "face/dialog_keys.h", "view/twips.h", "control/menus.h",
           "host/command_line.h", "dialogs/fixed_dialog.h", "tests/engine/problems.h",
-          "support/null_face.h", "engine/history/trail.h"}) {
+          "support/null_face.h", "engine/history/trail.h", "engine/commands/face.h"}) {
       Write(file, "#pragma once\n");
     }
   }
@@ -338,7 +338,9 @@ TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLin
       {"engine/history/trail.cpp", "#include \"engine/file/access.h\"", true},
       {"engine/model/cells.cpp", "#include \"engine/model/tableau.h\"", false},
       {"engine/method/choice.cpp", "#include \"engine/model/tableau.h\"", false},
-      {"engine/history/trail.cpp", "#include \"engine/commands/face.h\"", false},
+      {"engine/history/trail.cpp", "#include \"engine/commands/face.h\"", true},
+      {"engine/history/trail.h", "#include \"../commands/face.h\"", true},
+      {"engine/history/trail.cpp", "#include \"engine/method/pivot.h\"", false},
       {"engine/commands/steps.cpp", "#include \"engine/history/trail.h\"", false},
       {"engine/commands/steps.cpp", "#include \"engine/file/access.h\"", false},
       {"face/dialogs.cpp", "#include \"engine/commands/face.h\"", false},

@@ -1,10 +1,12 @@
-#include "engine/history/worked_solution.h"
+#include "engine/commands/worked_solution.h"
 
 #include <algorithm>
 
 #include "engine/commands/messages.h"
 #include "engine/commands/pivot_search.h"
 #include "engine/commands/silent_face.h"
+#include "engine/commands/sweep_run.h"
+#include "engine/history/history_trail.h"
 #include "engine/history/step_texts.h"
 #include "engine/model/control_state.h"
 #include "numbers/number_text.h"
@@ -77,6 +79,10 @@ Trail ReplayOptimise(const Tableau& start, const std::vector<Pivot>& pivots) {
     AddSweep(trail, pivot, run.tableau);
   }
   return trail;
+}
+
+Trail TrailOf(const History& history, const Tableau& now) {
+  return TrailOf(history, now, ReplayOptimise);
 }
 
 TrailEnding EndingOf(const Tableau& last) {

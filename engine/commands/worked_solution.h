@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands/sweep_run.h"
+#include "engine/history/history.h"
 #include "engine/history/trail.h"
+#include "engine/method/pivot.h"
 #include "engine/model/tableau.h"
 #include "numbers/exported.h"
 
@@ -22,6 +23,10 @@ TABLARIS_EXPORT Trail WorkedSolution(const Tableau& model);
 // as on the first tableau of a Big-M problem, then the tableau that each sweep leaves. The
 // starting tableau itself is not among them.
 Trail ReplayOptimise(const Tableau& start, const std::vector<Pivot>& pivots);
+
+// The learner's worked solution so far (engine/history/history_trail.h), each Optimise step
+// replayed by ReplayOptimise.
+TABLARIS_EXPORT Trail TrailOf(const History& history, const Tableau& now);
 
 // What follows the last tableau of a trail, by the pivot hint's rules: the next step, or the
 // verdict of a tableau without a pivot.
