@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/commands/messages.h"
 #include "engine/model/count_bounds.h"
+#include "engine/model/message_text.h"
 #include "numbers/leading_number.h"
 
 namespace tablaris {

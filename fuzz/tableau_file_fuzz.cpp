@@ -1,14 +1,14 @@
-// Any byte string as a tableau file: it is read or refused, a refused read leaves the whole
-// model as it was, and a tableau that was read saves and reads back to the same texts.
+// Any byte string as the bytes of a tableau file: it is decoded or refused, a refused decode
+// leaves the whole model as it was, and a tableau that was decoded encodes to bytes that decode
+// to the same texts and encode to the same bytes again.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/commands/tableau_file.h"
-#include "engine/model/problem_setup.h"
+#include "engine/file/tableau_format.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/fuzz_folder.h"
 #include "support/tableau_differences.h"
 
 using namespace tablaris;
@@ -35,15 +35,10 @@ void Check(bool holds, const char* what) {
   FuzzCheck("tableau_file_fuzz", holds, what);
 }
 
-void Run(const FuzzFolder& folder, const std::uint8_t* data, std::size_t size) {
-  const std::string input = folder / "in.tbl";
-  if (std::FILE* file = std::fopen(input.c_str(), "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
+void Run(std::string_view input) {
   static const Tableau before = MarkedTableau();
   Tableau t = before;
-  const FileResult read = LeesTableau(t, input);
+  const FileResult read = DecodeTableau(t, input);
   if (read.status != FileResult::Status::kOk) {
     const std::vector<std::string> changed = Differences(before, t);
     for (const std::string& field : changed)
@@ -52,19 +47,19 @@ void Run(const FuzzFolder& folder, const std::uint8_t* data, std::size_t size) {
     return;
   }
   Check(t.FitsBounds(), "a read tableau lies outside the bounds");
-  const std::string again = folder / "again.tbl";
-  if (SchrijfTableau(t, again).status == FileResult::Status::kOk) {
+  std::string bytes;
+  if (!EncodeTableau(t, bytes)) {
     Tableau back;
-    Check(LeesTableau(back, again).status == FileResult::Status::kOk, "what saved does not open");
+    Check(DecodeTableau(back, bytes).status == FileResult::Status::kOk, "what saved does not open");
     Check(SameTexts(t, back), "what saved opens to other texts");
+    std::string again;
+    Check(!EncodeTableau(back, again) && again == bytes, "what opened saves to other bytes");
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const FuzzFolder folder("tbl");
-  Run(folder, data, size);
-  folder.Empty();
+  Run(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

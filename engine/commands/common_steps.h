@@ -5,11 +5,6 @@
 
 namespace tablaris {
 
-// The grid's window over the tableau: 5 variable columns and 7 rows. A bar's maximum is the
-// first position of the last full window.
-constexpr int kVisibleColumns = 5;
-constexpr int kVisibleRows = 7;
-
 // The index in txtTableau of the cell of visible row i and visible column j, from 1.
 constexpr int CoefficientIndex(int i, int j) {
   return (i - 1) * kVisibleColumns + j;

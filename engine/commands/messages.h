@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/model/tableau.h"
 #include "numbers/exported.h"
@@ -17,9 +16,5 @@ extern const char kTextBasisoplossingOpvragen[];
 // The text of the message window: strMelding for number 0, else the text of intMeldingNr
 // ("" for a number that is not used).
 std::string MeldingText(const Tableau& tableau);
-
-// A text for a message with every control character named ("<teken 0>"): a NUL would end the
-// message there, a line feed break it.
-TABLARIS_EXPORT std::string ShownInMessage(std::string_view text);
 
 }  // namespace tablaris

@@ -188,6 +188,11 @@ constexpr std::int16_t kMeldingInvoerfout = 1;
 constexpr std::int16_t kMeldingOptimaal = 3;
 constexpr std::int16_t kMeldingModelfout = 4;
 
+// The grid's window over the tableau, from intEersteRij and intEersteKolom: 5 variable columns
+// and 7 rows. A scroll bar's maximum is the first position of the last full window.
+constexpr int kVisibleColumns = 5;
+constexpr int kVisibleRows = 7;
+
 // The model shared by every control on the calling thread.
 TABLARIS_EXPORT Tableau& SharedTableau();
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/commands/messages.h"
 #include "engine/file/file_names.h"
+#include "engine/model/message_text.h"
 
 namespace tablaris {
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "engine/commands/messages.h"
+#include "engine/model/message_text.h"
 #include "host/scripting/page_files.h"
 
 namespace tablaris {

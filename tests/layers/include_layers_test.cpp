@@ -45,14 +45,17 @@ const std::set<std::string> kQmlAndGumbo = {"QJS", "QQml", "QtQml", "gumbo"};
 // The one table of who may include whom. tests, bench and fuzz use the layers; support holds
 // the faces without a screen that they share, and never the tests themselves. A folder inside a
 // layer (graph/plot, the rooms of engine) has a rule of its own and is open to whoever may use
-// its layer.
+// its layer; so has one half of a room, named by its files' path with ".*" for the extension,
+// which is open to whoever may use its room, though not to the rest of the room.
 const std::map<std::string, FolderRule>& Rules() {
   static const std::map<std::string, FolderRule> rules = {
       {"numbers", {{}, false}},
       {"engine", {{"numbers"}, false}},
       {"engine/model", {{"numbers"}, false}},
       {"engine/method", {{"numbers", "engine/model"}, false}},
+      // The file system apart from the tableau file's format over bytes in memory.
       {"engine/file", {{"numbers"}, false}},
+      {"engine/file/tableau_format.*", {{"numbers", "engine/model"}, false}},
       {"engine/history", {{"numbers", "engine/model", "engine/method"}, false}},
       {"engine/commands",
        {{"numbers", "engine/model", "engine/method", "engine/file", "engine/history"}, false}},
@@ -113,9 +116,11 @@ std::string TopFolder(const fs::path& relative) {
   return relative.empty() ? std::string() : relative.begin()->string();
 }
 
-// The folder whose rule holds for a path: the innermost folder with a rule of its own, else
-// the top folder.
+// The folder whose rule holds for a path: the half of a room that the file is, else the
+// innermost folder with a rule of its own, else the top folder.
 std::string RuleFolder(const fs::path& relative) {
+  const std::string half = (relative.parent_path() / relative.stem()).generic_string() + ".*";
+  if (Rules().count(half) > 0) return half;
   std::string folder = TopFolder(relative);
   fs::path prefix;
   for (const auto& part : relative.parent_path()) {
@@ -135,14 +140,19 @@ std::string IncludedFolder(const fs::path& root, const fs::path& file, const Inc
   return RuleFolder(fs::path(include.name).lexically_normal());
 }
 
-// Whether a folder may include from the target folder: its own, one its rule names, or a
-// folder inside either.
+// Whether a folder may include from the target folder: its own or one inside its own layer,
+// one its rule names, or a folder or half of a room inside one its rule names.
 bool MayUse(const std::string& folder, const FolderRule& rule, const std::string& target) {
-  const std::string layer = TopFolder(target);
-  for (const std::string& allowed : {target, layer}) {
-    if (allowed == folder || rule.mayInclude.count(allowed) > 0) return true;
+  if (target == folder || TopFolder(target) == folder) return true;
+  for (fs::path around = target; !around.empty(); around = around.parent_path()) {
+    if (rule.mayInclude.count(around.generic_string()) > 0) return true;
   }
   return false;
+}
+
+// A folder as a fault names it, or the half of a room as it stands.
+std::string Named(const std::string& folder) {
+  return folder.back() == '*' ? folder : folder + "/";
 }
 
 bool IsQtHeader(const std::string& name) {
@@ -161,18 +171,18 @@ std::optional<std::string> Fault(const fs::path& root, const fs::path& file,
                                  const std::string& folder, const FolderRule& rule,
                                  const Include& include) {
   if (!include.quoted && IsNever(rule, include.name)) {
-    return ", which " + folder + "/ never includes";
+    return ", which " + Named(folder) + " never includes";
   }
   if (!include.quoted && IsQtHeader(include.name)) {
     if (rule.qtAllowed) return std::nullopt;
-    return ", a Qt header, in " + folder + "/";
+    return ", a Qt header, in " + Named(folder);
   }
   const std::string target = IncludedFolder(root, file, include);
   const bool known = Rules().count(target) > 0;
   if (!known && !include.quoted) return std::nullopt;  // a system or library header
   if (MayUse(folder, rule, target)) return std::nullopt;
   if (!known) return std::string(", which is in no folder of the project");
-  return " from " + target + "/, which " + folder + "/ may not use";
+  return " from " + Named(target) + ", which " + Named(folder) + " may not use";
 }
 
 // One line per fault: "view/grid.cpp:12: includes "control/menus.h" from control/, ...".
@@ -193,16 +203,17 @@ std::vector<std::string> FileViolations(const fs::path& root, const fs::path& fi
   return found;
 }
 
+// Every source file under the top folders of the table, each checked by the rule that holds
+// for it.
 std::vector<std::string> LayerViolations(const fs::path& tree) {
   const fs::path root = fs::weakly_canonical(tree);
   std::vector<std::string> found;
-  for (const auto& [folder, rule] : Rules()) {
-    if (!fs::is_directory(root / folder)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+  for (const auto& [top, topRule] : Rules()) {
+    if (TopFolder(top) != top || !fs::is_directory(root / top)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-      // A folder inside with a rule of its own is checked by that rule.
-      if (RuleFolder(fs::relative(entry.path(), root)) != folder) continue;
-      for (auto& fault : FileViolations(root, entry.path(), folder, rule)) {
+      const std::string folder = RuleFolder(fs::relative(entry.path(), root));
+      for (auto& fault : FileViolations(root, entry.path(), folder, Rules().at(folder))) {
         found.push_back(std::move(fault));
       }
     }
@@ -240,7 +251,8 @@ class PlantedLayers : public ::testing::Test {
     for (const char* file :
          {"engine/tableau.h", "face/dialog_keys.h", "view/twips.h", "control/menus.h",
           "host/command_line.h", "dialogs/fixed_dialog.h", "tests/engine/problems.h",
-          "support/null_face.h", "engine/history/trail.h", "engine/commands/face.h"}) {
+          "support/null_face.h", "engine/history/trail.h", "engine/commands/face.h",
+          "engine/file/tableau_format.h"}) {
       Write(file, "#pragma once\n");
     }
   }
@@ -345,6 +357,32 @@ TEST_F(PlantedLayers, AnIncludeUpwardsOrOfQtBelowTheViewIsNamedWithItsFileAndLin
       {"engine/commands/steps.cpp", "#include \"engine/file/access.h\"", false},
       {"face/dialogs.cpp", "#include \"engine/commands/face.h\"", false},
       {"engine/commands/steps.cpp", "#include \"face/dialog_keys.h\"", true},
+  };
+  ExpectFound(cases);
+}
+
+// The tableau file's format and the file system share a room, each half with its own rule.
+TEST_F(PlantedLayers, TheTableauFormatAndTheFileSystemReachOnlyWhatTheirHalvesMay) {
+  const PlantedInclude cases[] = {
+      {"engine/file/tableau_format.cpp", "#include \"engine/model/tableau.h\"", false},
+      {"engine/file/tableau_format.cpp", "#include \"numbers/windows_1252.h\"", false},
+      {"engine/file/tableau_format.cpp", "#include \"engine/file/tableau_format.h\"", false},
+      {"engine/file/tableau_format.cpp", "#include \"tableau_format.h\"", false},
+      {"engine/file/tableau_format.cpp", "#include \"engine/file/file_access.h\"", true},
+      {"engine/file/tableau_format.cpp", "#include \"engine/commands/face.h\"", true},
+      {"engine/file/tableau_format.cpp", "#include \"engine/history/trail.h\"", true},
+      {"engine/file/tableau_format.cpp", "#include \"engine/method/pivot.h\"", true},
+      {"engine/file/tableau_format.cpp", "#include <QByteArray>", true},
+      {"engine/file/file_access.cpp", "#include \"engine/file/tableau_format.h\"", true},
+      {"engine/file/file_access.cpp", "#include \"tableau_format.h\"", true},
+      {"engine/file/file_access.cpp", "#include \"engine/model/tableau.h\"", true},
+      {"engine/file/file_access.cpp", "#include \"engine/file/file_names.h\"", false},
+      {"engine/history/trail.cpp", "#include \"engine/file/tableau_format.h\"", true},
+      {"engine/commands/tableau_file.cpp", "#include \"engine/file/tableau_format.h\"", false},
+      {"engine/commands/tableau_file.cpp", "#include \"engine/file/file_access.h\"", false},
+      {"face/dispatch.cpp", "#include \"engine/file/tableau_format.h\"", false},
+      {"fuzz/tableau_file_fuzz.cpp", "#include \"engine/file/tableau_format.h\"", false},
+      {"tests/engine/tableau_format_test.cpp", "#include \"engine/file/tableau_format.h\"", false},
   };
   ExpectFound(cases);
 }
