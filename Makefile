@@ -11,7 +11,12 @@ CTEST_FLAGS ?=
 # Where `make install` puts the program; DESTDIR=... stages it under another root.
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test install deb clean
+# The layers without Qt as WebAssembly, and their tests under node: `make wasm-check`.
+WASM_BUILD ?= build-wasm
+# em++ runs node on Debian's acorn, which a node from elsewhere does not look for by itself.
+WASM_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: deps configure build run test install deb clean wasm-check
 
 deps:
 	@scripts/install-deps
@@ -30,6 +35,14 @@ run: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) $(CTEST_FLAGS)
 
+wasm-check:
+	@scripts/install-deps wasm
+	@$(WASM_ENV) cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release -DTABLARIS_QT_FREE_ONLY=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=$$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) $(CMAKE_FLAGS) >/dev/null
+	@$(WASM_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) -- --no-print-directory
+	@cd $(WASM_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) $(CTEST_FLAGS)
+
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
@@ -38,4 +51,4 @@ deb: build
 	@cd $(BUILD) && cpack --config CPackConfig.cmake
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WASM_BUILD)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "numbers/float_chars.h"
+
 namespace tablaris {
 namespace {
 
@@ -166,8 +168,8 @@ DecimalDigits SignificantDigits(double magnitude) {
   if (magnitude == 0) return number;
   // "d.dddddddddddddde±x": one digit, the point, 14 digits, the exponent.
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kShownSignificantDigits - 1);
+  const auto result =
+      ScientificChars(buffer, buffer + sizeof buffer, magnitude, kShownSignificantDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const auto e = text.find('e');
   number.digit[0] = text[0];
@@ -267,7 +269,7 @@ double DecimalValue(const DecimalLiteral& literal) {
     text += exponent.size() > kMaxExponentDigits ? kHugeExponent : exponent;
   }
   double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto result = DoubleFromChars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     return DecimalOrder(literal) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }

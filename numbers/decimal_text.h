@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Decimal digits of doubles and back, for every number text of the system. Locale-free:
-// std::to_chars and std::from_chars only.
+// std::to_chars and std::from_chars only (numbers/float_chars.h for doubles).
 namespace tablaris {
 
 // A magnitude as decimal digits: d1.d2d3... × 10^exponent, no trailing zeros in digits.

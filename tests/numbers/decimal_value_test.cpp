@@ -2,20 +2,14 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
 #include "numbers/decimal_text.h"
+#include "tests/numbers/double_bits.h"
 
 namespace tablaris {
 namespace {
-
-std::uint64_t Bits(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
 
 struct Literal {
   std::string integer;
