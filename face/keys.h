@@ -23,6 +23,8 @@ constexpr int kAltBit = 4;
 
 // The four menu buttons of the header strip, left to right.
 enum class MenuButton { kBestand, kBewerken, kOpties, kHelp };
+inline constexpr MenuButton kMenuButtons[] = {MenuButton::kBestand, MenuButton::kBewerken,
+                                              MenuButton::kOpties, MenuButton::kHelp};
 
 // Alt+B, Alt+W, Alt+O and Alt+H open the menus of the header's buttons.
 std::optional<MenuButton> AltMenuKey(int keyCode, int shift);

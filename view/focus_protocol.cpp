@@ -9,19 +9,13 @@
 #include "engine/commands/cell_entry.h"
 #include "numbers/general_number_text.h"
 #include "view/cell_box.h"
+#include "view/control_layout.h"
 #include "view/focus_box.h"
 #include "view/key_translation.h"
 #include "view/tableau_grid.h"
 #include "view/twips.h"
 
 namespace tablaris {
-
-namespace {
-
-// By its Alt key a menu pops up a little right of its button's left edge.
-constexpr int kPopUpRightOfButton = 60;
-
-}  // namespace
 
 FocusProtocol::FocusProtocol(QWidget& control, EngineContext& context)
     : QObject(&control), control_(control), context_(context), rules_(context, *this) {
@@ -31,13 +25,15 @@ FocusProtocol::FocusProtocol(QWidget& control, EngineContext& context)
 }
 
 void FocusProtocol::CreateFocusBoxes() {
-  txtFocus_ = new FocusBox("txtFocus", control_, *this);
-  txtFocus_->setGeometry(TwipsRect(2550, 60, 375, 225));
+  const auto make = [this](const NamedBox& design) {
+    auto* box = new FocusBox(design.name, control_, *this);
+    box->setGeometry(TwipsRect(design.box));
+    return box;
+  };
+  txtFocus_ = make(kTxtFocus);
   txtFocus_->setFocusPolicy(Qt::ClickFocus);
-  txtShiftTab_ = new FocusBox("txtShiftTab", control_, *this);
-  txtShiftTab_->setGeometry(TwipsRect(5670, 30, 285, 285));
-  txtTab_ = new FocusBox("txtTab", control_, *this);
-  txtTab_->setGeometry(TwipsRect(6090, 30, 300, 285));
+  txtShiftTab_ = make(kTxtShiftTab);
+  txtTab_ = make(kTxtTab);
   for (FocusBox* catcher : {txtShiftTab_, txtTab_}) {
     catcher->setFocusPolicy(Qt::StrongFocus);
     connect(catcher, &QLineEdit::textChanged, catcher, [catcher] {
@@ -221,7 +217,7 @@ void FocusProtocol::SetHeaderActive(Bool16 blnActief) {
 }
 
 void FocusProtocol::PopUpMenu(MenuButton button) {
-  popUpMenu(button, HeaderStrip::ButtonLeftTwips(button) + kPopUpRightOfButton);
+  popUpMenu(button, PopUpOnAltKey(button));
 }
 
 bool FocusProtocol::Enabled() const {

@@ -90,7 +90,7 @@ void MarkPivot(const Tableau& t, GridPicture& p) {
   const int r = t.intPivotRij;
   const int c = t.intPivotKolom;
   if (!w.Holds(r, c)) return;
-  p.pivotCell = CoefficientIndex(r - w.firstRow + 1, c - w.firstColumn + 1);
+  p.pivotCell = CellShowing(w, r, c)->index;
   CellPicture& cell = p.txtTableau[p.pivotCell];
   cell.background = kPivotRed;
   cell.tooltip = kPivotTooltip;
