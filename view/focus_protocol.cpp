@@ -6,11 +6,10 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "engine/commands/cell_entry.h"
-#include "numbers/general_number_text.h"
 #include "view/cell_box.h"
 #include "view/control_layout.h"
 #include "view/focus_box.h"
+#include "view/grid_picture.h"
 #include "view/key_translation.h"
 #include "view/tableau_grid.h"
 #include "view/twips.h"
@@ -64,13 +63,8 @@ void FocusProtocol::CellLostFocus(CellBox& cell) {
 }
 
 void FocusProtocol::CellMouseMove(CellBox& cell) {
-  if (cell.Ref().array != CellArray::kRL) return;
-  const ModelCell element = ModelCellOf(context_.tableau, cell.Ref());
-  if (!cell.isReadOnly() || !element.inside) {
-    cell.setToolTip(QString());
-    return;
-  }
-  cell.setToolTip(QString::fromStdString(GeneralNumberText(context_.tableau.dblRL[element.row])));
+  const auto tooltip = TooltipOnMouseMove(context_.tableau, cell.Ref(), cell.isReadOnly());
+  if (tooltip) cell.setToolTip(QString::fromStdString(*tooltip));
 }
 
 void FocusProtocol::FocusBoxGotFocus(FocusBox& box) {

@@ -115,4 +115,11 @@ GridPicture PictureGrid(const Tableau& t, Bool16 blnInvullen, int firstColumn, i
   return p;
 }
 
+std::optional<std::string> TooltipOnMouseMove(const Tableau& t, CellRef cell, bool locked) {
+  if (cell.array != CellArray::kRL) return std::nullopt;
+  const ModelCell element = ModelCellOf(t, cell);
+  if (!locked || !element.inside) return std::string();
+  return GeneralNumberText(t.dblRL[element.row]);
+}
+
 }  // namespace tablaris

@@ -74,4 +74,9 @@ struct GridPicture {
 // (at column 1 / row 1 where the tableau fits), in fill-in mode or not.
 GridPicture PictureGrid(const Tableau& t, Bool16 blnInvullen, int firstColumn, int firstRow);
 
+// The tooltip of a text box the mouse moves over: a locked right-hand side inside the tableau
+// shows its full value, any other right-hand side none (""); the other boxes keep the one the
+// redraw gave them (nothing).
+std::optional<std::string> TooltipOnMouseMove(const Tableau& t, CellRef cell, bool locked);
+
 }  // namespace tablaris

@@ -378,5 +378,27 @@ TEST(GridLayoutWindow, EveryElementOfTheWindowHasTheBoxThatReadsItBack) {
   }
 }
 
+TEST(GridPictureTooltips, ARightHandSideShowsItsFullValueOnlyWhenLockedInsideTheTableau) {
+  Tableau t = Problem(2, 2);  // 4 columns, 2 rows
+  t.dblRL[2] = 0.5;
+  t.intEersteRij = 1;
+  const struct {
+    const char* name;
+    CellRef cell;
+    bool locked;
+    std::optional<std::string> tooltip;
+  } cases[] = {
+      {"locked, inside", {CellArray::kRL, 2}, true, " .5"},
+      {"open for filling in", {CellArray::kRL, 2}, false, ""},
+      {"below the tableau", {CellArray::kRL, 3}, true, ""},
+      {"a coefficient keeps its own", {CellArray::kTableau, 1}, true, std::nullopt},
+      {"an F-row cell keeps its own", {CellArray::kRijF, 1}, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TooltipOnMouseMove(t, c.cell, c.locked), c.tooltip);
+  }
+}
+
 }  // namespace
 }  // namespace tablaris
