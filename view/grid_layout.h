@@ -74,11 +74,13 @@ struct NamedBox {
   TwipsBox box;
 };
 
-// The narrow bars at the borders of the basis, F and right-hand-side columns; they never take
-// the focus.
-inline constexpr NamedBox kGridBars[] = {{"Command1", {1380, 1110, 75, 2655}},
-                                         {"Command2", {750, 1110, 75, 2655}},
-                                         {"Command3", {7350, 1110, 75, 2655}}};
+// The narrow bars at the borders of the basis, F and right-hand-side columns, from the headers'
+// top down to the last row; they never take the focus.
+constexpr TwipsBox GridBarAt(int left) {
+  return {left, 1110, 75, 2655};
+}
+inline constexpr NamedBox kGridBars[] = {
+    {"Command1", GridBarAt(1380)}, {"Command2", GridBarAt(750)}, {"Command3", GridBarAt(7350)}};
 
 // The scroll bars move the window by one column or row at a click, on the arrows and the track
 // alike; which are shown is the picture's.
