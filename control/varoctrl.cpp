@@ -28,6 +28,7 @@
 #include "engine/commands/steady_pause.h"
 #include "engine/history/history.h"
 #include "graph/graph_frame.h"
+#include "view/control_layout.h"
 #include "view/face_style.h"
 #include "view/focus_protocol.h"
 #include "view/header_strip.h"
@@ -39,27 +40,9 @@ namespace tablaris {
 
 namespace {
 
-constexpr int kControlWidth = 9000;
-constexpr int kControlHeight = 4440;
 const QColor kControlBackground{238, 238, 238};
 const QColor kFooterText{128, 128, 128};
 constexpr char kFooterNotice[] = "Tablaris \u2013 de simplexmethode stap voor stap";
-
-// Where each menu pops up when its button is clicked, in twips of the control.
-constexpr int kPopUpTop = 285;
-constexpr int PopUpLeftOnClick(MenuButton button) {
-  switch (button) {
-    case MenuButton::kBestand:
-      return 105;
-    case MenuButton::kBewerken:
-      return 1200;
-    case MenuButton::kOpties:
-      return 2530;
-    case MenuButton::kHelp:
-      break;
-  }
-  return 3645;
-}
 
 // Every control of the thread shows the one shared tableau, so a redraw reaches them all.
 std::vector<Varoctrl*>& ControlsOfThread() {
@@ -72,7 +55,7 @@ std::vector<Varoctrl*>& ControlsOfThread() {
 Varoctrl::Varoctrl(QWidget* parent)
     : QWidget(parent), context_{SharedTableau(), control_, *this, &SharedHistory()} {
   setObjectName("Varoctrl");
-  setFixedSize(TwipsSize(kControlWidth, kControlHeight));
+  setFixedSize(TwipsSize(kControlBox));
   setFocusPolicy(Qt::NoFocus);
   setFont(FaceFont());
   setAutoFillBackground(true);
@@ -88,7 +71,7 @@ Varoctrl::Varoctrl(QWidget* parent)
   UseDutchToolkitTexts();
   menus_ = std::make_unique<ControlMenus>(*this);
   popUp_ = [this](QMenu& menu, QPoint at) { menu.exec(mapToGlobal(at)); };
-  focus_->popUpMenu = [this](MenuButton button, int xTwips) { PopUpMenu(button, xTwips); };
+  focus_->popUpMenu = [this](MenuButton button, TwipsPosition at) { PopUpMenu(button, at); };
   ConnectMenuButtons();
   ConnectScrollBars();
   focus_->Watch(*grid_, *header_);
@@ -114,8 +97,8 @@ void Varoctrl::ClearGraphPictures() {
 
 void Varoctrl::CreateFooter() {
   footer_ = new QLabel(QString::fromUtf8(kFooterNotice), this);
-  footer_->setObjectName("lblFooter");
-  footer_->setGeometry(TwipsRect(30, 4140, 8955, 255));
+  footer_->setObjectName(kFooter.name);
+  footer_->setGeometry(TwipsRect(kFooter.box));
   footer_->setAlignment(Qt::AlignCenter);
   QPalette palette = footer_->palette();
   palette.setColor(QPalette::WindowText, kFooterText);
@@ -127,8 +110,7 @@ QAction& Varoctrl::Action(MenuItem item) {
 }
 
 void Varoctrl::ConnectMenuButtons() {
-  for (MenuButton button :
-       {MenuButton::kBestand, MenuButton::kBewerken, MenuButton::kOpties, MenuButton::kHelp}) {
+  for (MenuButton button : kMenuButtons) {
     connect(&header_->Button(button), &QPushButton::clicked, this,
             [this, button] { cmd_Click(button); });
   }
@@ -140,12 +122,12 @@ void Varoctrl::cmd_Click(MenuButton button) {
   if (QApplication::focusWidget() != &header_->Button(button)) return;
   FocusTxtFocus();
   if (button == MenuButton::kHelp) ProcessPendingEvents();
-  PopUpMenu(button, PopUpLeftOnClick(button));
+  PopUpMenu(button, PopUpOnClick(button));
   if (button == MenuButton::kHelp) FocusTxtFocus();
 }
 
-void Varoctrl::PopUpMenu(MenuButton button, int xTwips) {
-  popUp_(menus_->Menu(button), TwipsPoint(xTwips, kPopUpTop));
+void Varoctrl::PopUpMenu(MenuButton button, TwipsPosition at) {
+  popUp_(menus_->Menu(button), TwipsPoint(at));
 }
 
 void Varoctrl::mnu_About_Click() {

@@ -12,6 +12,7 @@
 #include "engine/commands/steady_pause.h"
 #include "engine/commands/tableau_file.h"
 #include "numbers/exported.h"
+#include "view/geometry.h"
 #include "view/header_strip.h"
 
 class QLabel;
@@ -109,7 +110,7 @@ class TABLARIS_EXPORT Varoctrl : public QWidget, public Face {
   void CreateFooter();
   void ConnectMenuButtons();
   void cmd_Click(MenuButton button);
-  void PopUpMenu(MenuButton button, int xTwips);
+  void PopUpMenu(MenuButton button, TwipsPosition at);
   template <typename Window, typename... Args>
   void ShowModal(Args&... args);
   void ConnectScrollBars();

@@ -18,4 +18,14 @@ std::optional<MenuButton> AltMenuKey(int keyCode, int shift) {
   }
 }
 
+bool IsHistoryKey(int keyCode, int shift) {
+  const auto pressed = [keyCode, shift](const auto& chords) {
+    for (const KeyChord& chord : chords) {
+      if (chord.keyCode == keyCode && chord.shift == shift) return true;
+    }
+    return false;
+  };
+  return pressed(kUndoKeys) || pressed(kRedoKeys);
+}
+
 }  // namespace tablaris

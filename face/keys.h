@@ -23,8 +23,22 @@ constexpr int kAltBit = 4;
 
 // The four menu buttons of the header strip, left to right.
 enum class MenuButton { kBestand, kBewerken, kOpties, kHelp };
+inline constexpr MenuButton kMenuButtons[] = {MenuButton::kBestand, MenuButton::kBewerken,
+                                              MenuButton::kOpties, MenuButton::kHelp};
 
 // Alt+B, Alt+W, Alt+O and Alt+H open the menus of the header's buttons.
 std::optional<MenuButton> AltMenuKey(int keyCode, int shift);
+
+// A key with its shift state exactly.
+struct KeyChord {
+  int keyCode;
+  int shift;
+};
+
+// The keys of undoing and redoing the learner's steps: Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z. The
+// first of each is the one a face names.
+inline constexpr KeyChord kUndoKeys[] = {{'Z', kCtrlBit}};
+inline constexpr KeyChord kRedoKeys[] = {{'Y', kCtrlBit}, {'Z', kCtrlBit | kShiftBit}};
+bool IsHistoryKey(int keyCode, int shift);
 
 }  // namespace tablaris

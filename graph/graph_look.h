@@ -2,6 +2,7 @@
 
 #include "graph/plot/plot_drag.h"
 #include "view/colour.h"
+#include "view/geometry.h"
 
 namespace tablaris {
 
@@ -16,9 +17,6 @@ inline constexpr Colour kPlotCrossRed{255, 0, 0};
 inline constexpr Colour kGraphHandleRed{255, 192, 192};
 
 // frmGrafiek and every control in it, in twips; the controls are placed in the frame.
-struct TwipsBox {
-  int left, top, width, height;
-};
 
 namespace frame {
 inline constexpr TwipsBox kFrame{1530, 420, 5775, 3945};

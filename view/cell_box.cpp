@@ -18,12 +18,12 @@ CellBox::CellBox(CellRef ref, FaceEvents& events, QWidget* parent)
 
 void CellBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  keepSelectionOnClick_ = event->reason() == Qt::MouseFocusReason;
+  click_.FocusIn(event->reason() == Qt::MouseFocusReason);
   if (IsFocusMove(*event)) events_.CellGotFocus(*this);
 }
 
 void CellBox::focusOutEvent(QFocusEvent* event) {
-  keepSelectionOnClick_ = false;
+  click_.FocusOut();
   QLineEdit::focusOutEvent(event);
   if (IsFocusMove(*event)) events_.CellLostFocus(*this);
 }
@@ -31,24 +31,20 @@ void CellBox::focusOutEvent(QFocusEvent* event) {
 void CellBox::mousePressEvent(QMouseEvent* event) {
   pressedAt_ = event->position().toPoint();
   QLineEdit::mousePressEvent(event);
-  if (keepSelectionOnClick_ && hasFocus()) selectAll();
+  if (click_.Pressed(hasFocus())) selectAll();
 }
 
 void CellBox::mouseMoveEvent(QMouseEvent* event) {
   events_.CellMouseMove(*this);
-  // Dragging with the button down selects as usual.
-  if ((event->buttons() & Qt::LeftButton) &&
-      (event->position().toPoint() - pressedAt_).manhattanLength() >=
-          QApplication::startDragDistance()) {
-    keepSelectionOnClick_ = false;
-  }
+  click_.Moved(event->buttons().testFlag(Qt::LeftButton),
+               (event->position().toPoint() - pressedAt_).manhattanLength(),
+               QApplication::startDragDistance());
   QLineEdit::mouseMoveEvent(event);
 }
 
 void CellBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
-  if (keepSelectionOnClick_ && hasFocus()) selectAll();
-  keepSelectionOnClick_ = false;
+  if (click_.Released(hasFocus())) selectAll();
 }
 
 }  // namespace tablaris

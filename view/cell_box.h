@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "engine/commands/cell_entry.h"
+#include "face/cell_click.h"
 #include "numbers/exported.h"
 #include "view/face_events.h"
 
@@ -27,9 +28,7 @@ class TABLARIS_EXPORT CellBox : public QLineEdit {
  private:
   CellRef ref_;
   FaceEvents& events_;
-  // The click that gives the cell the focus keeps its whole text selected; Qt's own press
-  // and release would place the caret.
-  bool keepSelectionOnClick_ = false;
+  CellClick click_;
   QPoint pressedAt_;
 };
 

@@ -13,6 +13,18 @@ QFont FaceFont(FontStyle style) {
   return font;
 }
 
+Qt::Alignment QtAlignment(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::kLeft:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case TextAlignment::kRight:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlignment::kCentre:
+      break;
+  }
+  return Qt::AlignCenter;
+}
+
 QColor WindowBackground() {
   return QApplication::palette().color(QPalette::Base);
 }

@@ -6,22 +6,15 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "engine/commands/cell_entry.h"
-#include "numbers/general_number_text.h"
 #include "view/cell_box.h"
+#include "view/control_layout.h"
 #include "view/focus_box.h"
+#include "view/grid_picture.h"
 #include "view/key_translation.h"
 #include "view/tableau_grid.h"
 #include "view/twips.h"
 
 namespace tablaris {
-
-namespace {
-
-// By its Alt key a menu pops up a little right of its button's left edge.
-constexpr int kPopUpRightOfButton = 60;
-
-}  // namespace
 
 FocusProtocol::FocusProtocol(QWidget& control, EngineContext& context)
     : QObject(&control), control_(control), context_(context), rules_(context, *this) {
@@ -31,13 +24,15 @@ FocusProtocol::FocusProtocol(QWidget& control, EngineContext& context)
 }
 
 void FocusProtocol::CreateFocusBoxes() {
-  txtFocus_ = new FocusBox("txtFocus", control_, *this);
-  txtFocus_->setGeometry(TwipsRect(2550, 60, 375, 225));
+  const auto make = [this](const NamedBox& design) {
+    auto* box = new FocusBox(design.name, control_, *this);
+    box->setGeometry(TwipsRect(design.box));
+    return box;
+  };
+  txtFocus_ = make(kTxtFocus);
   txtFocus_->setFocusPolicy(Qt::ClickFocus);
-  txtShiftTab_ = new FocusBox("txtShiftTab", control_, *this);
-  txtShiftTab_->setGeometry(TwipsRect(5670, 30, 285, 285));
-  txtTab_ = new FocusBox("txtTab", control_, *this);
-  txtTab_->setGeometry(TwipsRect(6090, 30, 300, 285));
+  txtShiftTab_ = make(kTxtShiftTab);
+  txtTab_ = make(kTxtTab);
   for (FocusBox* catcher : {txtShiftTab_, txtTab_}) {
     catcher->setFocusPolicy(Qt::StrongFocus);
     connect(catcher, &QLineEdit::textChanged, catcher, [catcher] {
@@ -68,13 +63,8 @@ void FocusProtocol::CellLostFocus(CellBox& cell) {
 }
 
 void FocusProtocol::CellMouseMove(CellBox& cell) {
-  if (cell.Ref().array != CellArray::kRL) return;
-  const ModelCell element = ModelCellOf(context_.tableau, cell.Ref());
-  if (!cell.isReadOnly() || !element.inside) {
-    cell.setToolTip(QString());
-    return;
-  }
-  cell.setToolTip(QString::fromStdString(GeneralNumberText(context_.tableau.dblRL[element.row])));
+  const auto tooltip = TooltipOnMouseMove(context_.tableau, cell.Ref(), cell.isReadOnly());
+  if (tooltip) cell.setToolTip(QString::fromStdString(*tooltip));
 }
 
 void FocusProtocol::FocusBoxGotFocus(FocusBox& box) {
@@ -221,7 +211,7 @@ void FocusProtocol::SetHeaderActive(Bool16 blnActief) {
 }
 
 void FocusProtocol::PopUpMenu(MenuButton button) {
-  popUpMenu(button, HeaderStrip::ButtonLeftTwips(button) + kPopUpRightOfButton);
+  popUpMenu(button, PopUpOnAltKey(button));
 }
 
 bool FocusProtocol::Enabled() const {

@@ -10,6 +10,7 @@
 #include "face/focus_rules.h"
 #include "numbers/exported.h"
 #include "view/face_events.h"
+#include "view/geometry.h"
 #include "view/header_strip.h"
 
 class QKeyEvent;
@@ -31,8 +32,8 @@ class TABLARIS_EXPORT FocusProtocol : public QObject, public FaceEvents, private
   FocusProtocol(QWidget& control, EngineContext& context);
   void Watch(TableauGrid& grid, HeaderStrip& header);
 
-  // Alt+B, Alt+W, Alt+O and Alt+H pop up a menu here, x in twips of the control.
-  std::function<void(MenuButton button, int xTwips)> popUpMenu;
+  // Alt+B, Alt+W, Alt+O and Alt+H pop up a menu here, in twips of the control.
+  std::function<void(MenuButton button, TwipsPosition at)> popUpMenu;
 
   EngineContext& Context() { return context_; }
   FocusBox& TxtFocus() { return *txtFocus_; }

@@ -90,7 +90,7 @@ void MarkPivot(const Tableau& t, GridPicture& p) {
   const int r = t.intPivotRij;
   const int c = t.intPivotKolom;
   if (!w.Holds(r, c)) return;
-  p.pivotCell = CoefficientIndex(r - w.firstRow + 1, c - w.firstColumn + 1);
+  p.pivotCell = CellShowing(w, r, c)->index;
   CellPicture& cell = p.txtTableau[p.pivotCell];
   cell.background = kPivotRed;
   cell.tooltip = kPivotTooltip;
@@ -113,6 +113,13 @@ GridPicture PictureGrid(const Tableau& t, Bool16 blnInvullen, int firstColumn, i
   }
   MarkPivot(t, p);
   return p;
+}
+
+std::optional<std::string> TooltipOnMouseMove(const Tableau& t, CellRef cell, bool locked) {
+  if (cell.array != CellArray::kRL) return std::nullopt;
+  const ModelCell element = ModelCellOf(t, cell);
+  if (!locked || !element.inside) return std::string();
+  return GeneralNumberText(t.dblRL[element.row]);
 }
 
 }  // namespace tablaris

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/commands/cell_entry.h"
 #include "engine/commands/common_steps.h"
 #include "engine/model/tableau.h"
 #include "numbers/bool16.h"
 #include "view/colour.h"
+#include "view/grid_layout.h"
 
 namespace tablaris {
 
@@ -17,6 +19,7 @@ namespace tablaris {
 
 inline constexpr Colour kObjectiveCyan{128, 255, 255};
 inline constexpr Colour kCounterBackground{255, 255, 192};
+inline constexpr Colour kCounterText{0, 128, 0};
 inline constexpr char kCounterSuffix[] = "-e Simplex-tableau";
 // The grid's captions, which the handout repeats.
 inline constexpr char kColumnCaption[] = "Kolom";
@@ -26,18 +29,6 @@ inline constexpr char kRightHandSideCaption[] = "RL";
 // The F column's entries: 1 in the F row, 0 in every constraint row.
 inline constexpr char kFColumnOfF[] = "1";
 inline constexpr char kFColumnOfRow[] = "0";
-
-// The model columns and rows the window holds; an empty range where the tableau has none.
-struct GridWindow {
-  int firstColumn = 1;
-  int lastColumn = 0;
-  int firstRow = 1;
-  int lastRow = 0;
-
-  bool Holds(int row, int column) const {
-    return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
-  }
-};
 
 // A text box. A hidden one keeps everything else as it was; so does a visible one for every
 // field left empty (nullopt).
@@ -82,5 +73,10 @@ struct GridPicture {
 // The picture of the window that starts at the given column and row, kept inside the tableau
 // (at column 1 / row 1 where the tableau fits), in fill-in mode or not.
 GridPicture PictureGrid(const Tableau& t, Bool16 blnInvullen, int firstColumn, int firstRow);
+
+// The tooltip of a text box the mouse moves over: a locked right-hand side inside the tableau
+// shows its full value, any other right-hand side none (""); the other boxes keep the one the
+// redraw gave them (nothing).
+std::optional<std::string> TooltipOnMouseMove(const Tableau& t, CellRef cell, bool locked);
 
 }  // namespace tablaris

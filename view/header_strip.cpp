@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "numbers/version.h"
+#include "view/control_layout.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -11,76 +12,50 @@ namespace tablaris {
 
 namespace {
 
-// The strip in the control, in twips; its children are placed in the control's twips too.
-constexpr int kStripLeft = 0;
-constexpr int kStripTop = -90;
-constexpr int kStripWidth = 8985;
-constexpr int kStripHeight = 435;
-
-// The menu buttons; lower than the dialogs' command buttons.
-constexpr int kMenuButtonTop = 45;
-constexpr int kMenuButtonWidth = 1095;
-constexpr int kMenuButtonHeight = 255;
-constexpr struct {
-  const char* name;
-  const char* caption;
-  int left;
-} kButtons[] = {{"cmd_Bestand", "&Bestand", 45},
-                {"cmd_Bewerken", "Be&werken", 1140},
-                {"cmd_Opties", "&Opties", 2235},
-                {"cmd_Help", "&Help", 3330}};
-
-const QColor kActive{0, 192, 192};
-const QColor kInactive{192, 192, 192};
-
-QRect InStrip(int left, int top, int width, int height) {
-  return TwipsRect(left - kStripLeft, top - kStripTop, width, height);
+// The strip's children are designed in the control's twips.
+QRect InStrip(const TwipsBox& box) {
+  return TwipsRect(box.Within(kHeaderStrip.box.TopLeft()));
 }
 
-void SetStripColour(QFrame& strip, const QColor& colour) {
+void SetStripColour(QFrame& strip, Colour colour) {
   QPalette palette = strip.palette();
-  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Window, ToQColor(colour));
   strip.setPalette(palette);
 }
 
 }  // namespace
 
 HeaderStrip::HeaderStrip(QWidget& control, FaceEvents& events) : QFrame(&control), events_(events) {
-  setObjectName("FrameHead");
-  setGeometry(TwipsRect(kStripLeft, kStripTop, kStripWidth, kStripHeight));
+  setObjectName(kHeaderStrip.name);
+  setGeometry(TwipsRect(kHeaderStrip.box));
   setFrameStyle(QFrame::NoFrame);
   setAutoFillBackground(true);
-  SetStripColour(*this, kInactive);
+  SetStripColour(*this, kHeaderInactive);
 
-  for (std::size_t b = 0; b < buttons_.size(); ++b) {
-    auto* button = new QPushButton(QString::fromUtf8(kButtons[b].caption), this);
-    button->setObjectName(kButtons[b].name);
-    button->setGeometry(
-        InStrip(kButtons[b].left, kMenuButtonTop, kMenuButtonWidth, kMenuButtonHeight));
+  for (MenuButton b : kMenuButtons) {
+    const MenuButtonDesign& design = DesignOf(b);
+    auto* button = new QPushButton(QString::fromUtf8(design.caption), this);
+    button->setObjectName(design.name);
+    button->setGeometry(InStrip(design.box));
     button->setFont(FaceFont());
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::ClickFocus);
-    buttons_[b] = button;
+    buttons_[static_cast<std::size_t>(b)] = button;
   }
 
   auto* matrixId = new QLabel(kVersionCaption, this);
-  matrixId->setObjectName("lblMatrixID");
-  matrixId->setGeometry(InStrip(6165, 75, 2640, 195));
+  matrixId->setObjectName(kVersionLabel.name);
+  matrixId->setGeometry(InStrip(kVersionLabel.box));
   matrixId->setFont(FaceFont());
-  matrixId->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  matrixId->setAlignment(QtAlignment(kVersionAlignment));
 }
 
 void HeaderStrip::SetHeaderActive(Bool16 blnActief) {
-  if (blnActief == kTrue) SetStripColour(*this, kActive);
-  if (blnActief == kFalse) SetStripColour(*this, kInactive);
+  if (const auto colour = HeaderColour(blnActief)) SetStripColour(*this, *colour);
 }
 
 bool HeaderStrip::IsActive() const {
-  return palette().color(QPalette::Window) == kActive;
-}
-
-int HeaderStrip::ButtonLeftTwips(MenuButton button) {
-  return kButtons[static_cast<int>(button)].left;
+  return palette().color(QPalette::Window) == ToQColor(kHeaderActive);
 }
 
 void HeaderStrip::mousePressEvent(QMouseEvent* event) {

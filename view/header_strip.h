@@ -24,8 +24,6 @@ class TABLARIS_EXPORT HeaderStrip : public QFrame {
   bool IsActive() const;
 
   QPushButton& Button(MenuButton button) { return *buttons_[static_cast<int>(button)]; }
-  // Left edge of a button in the control, in twips: menus pop up from there.
-  static int ButtonLeftTwips(MenuButton button);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

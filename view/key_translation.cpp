@@ -45,18 +45,40 @@ int KeyAscii(const QKeyEvent& event) {
   return text.size() == 1 ? text.at(0).unicode() : 0;
 }
 
+namespace {
+
+QKeySequence SequenceOf(const KeyChord& chord) {
+  Qt::KeyboardModifiers modifiers;
+  if (chord.shift & kShiftBit) modifiers |= Qt::ShiftModifier;
+  if (chord.shift & kCtrlBit) modifiers |= Qt::ControlModifier;
+  if (chord.shift & kAltBit) modifiers |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(modifiers, Qt::Key(chord.keyCode)));
+}
+
+template <std::size_t N>
+QList<QKeySequence> SequencesOf(const KeyChord (&chords)[N]) {
+  QList<QKeySequence> sequences;
+  for (const KeyChord& chord : chords)
+    sequences.append(SequenceOf(chord));
+  return sequences;
+}
+
+}  // namespace
+
 QList<QKeySequence> UndoKeys() {
-  return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+  return SequencesOf(kUndoKeys);
 }
 
 QList<QKeySequence> RedoKeys() {
-  return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+  return SequencesOf(kRedoKeys);
 }
 
 bool IsHistoryKey(const QKeyEvent& event) {
-  const QKeySequence pressed(
-      QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
-  return UndoKeys().contains(pressed) || RedoKeys().contains(pressed);
+  // A modifier that has no shift bit (Meta) makes it another key.
+  const Qt::KeyboardModifiers known =
+      Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier;
+  if (event.modifiers() & ~known) return false;
+  return IsHistoryKey(VirtualKey(event.key()), ShiftState(event));
 }
 
 }  // namespace tablaris

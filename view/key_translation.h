@@ -18,7 +18,7 @@ int ShiftState(const QKeyEvent& event);
 // 0 for none.
 int KeyAscii(const QKeyEvent& event);
 
-// The keys of undoing and redoing the learner's steps: Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z.
+// The history's keys of face/keys.h as Qt's.
 TABLARIS_EXPORT QList<QKeySequence> UndoKeys();
 TABLARIS_EXPORT QList<QKeySequence> RedoKeys();
 bool IsHistoryKey(const QKeyEvent& event);

@@ -36,5 +36,7 @@ inline constexpr Colour kGridGrey{224, 224, 224};
 inline constexpr Colour kPivotRed{255, 0, 0};
 inline constexpr char kPivotTooltip[] = " Pivotelement ";
 inline constexpr char kFrlTooltip[] = " Waarde van de doelfunctie F ";
+// The F column's header and the F row's basis label.
+inline constexpr char kObjectiveTooltip[] = " Doelfunctie die geoptimaliseerd moet worden ";
 
 }  // namespace tablaris

@@ -4,27 +4,42 @@
 #include <QRect>
 #include <QSize>
 
+#include "view/geometry.h"
+
 namespace tablaris {
 
-// Geometry is kept in twips, as designed, and converted here only: 15 twips to a logical
-// pixel.
-constexpr int kTwipsPerPixel = 15;
+// The face's geometry (view/geometry.h) as Qt's types.
 
-constexpr int TwipsToPixels(int twips) {
-  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                    : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+inline QPoint ToQPoint(PixelPosition at) {
+  return {at.x, at.y};
+}
+
+inline QRect ToQRect(const PixelBox& box) {
+  return {box.x, box.y, box.width, box.height};
+}
+
+inline QPoint TwipsPoint(TwipsPosition at) {
+  return ToQPoint(ToPixels(at));
 }
 
 inline QPoint TwipsPoint(int x, int y) {
-  return {TwipsToPixels(x), TwipsToPixels(y)};
+  return TwipsPoint(TwipsPosition{x, y});
 }
 
-inline QSize TwipsSize(int width, int height) {
-  return {TwipsToPixels(width), TwipsToPixels(height)};
+inline QRect TwipsRect(const TwipsBox& box) {
+  return ToQRect(ToPixels(box));
 }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {
-  return {TwipsPoint(left, top), TwipsSize(width, height)};
+  return TwipsRect(TwipsBox{left, top, width, height});
+}
+
+inline QSize TwipsSize(const TwipsBox& box) {
+  return TwipsRect(box).size();
+}
+
+inline QSize TwipsSize(int width, int height) {
+  return TwipsSize(TwipsBox{0, 0, width, height});
 }
 
 }  // namespace tablaris

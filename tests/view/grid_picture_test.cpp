@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -301,6 +302,101 @@ TEST(GridPictureCaptions, CounterAndObjectiveFollowTheModel) {
     EXPECT_EQ(p.lblNRTableau.caption, c.counter);
     EXPECT_EQ(p.lblFRL.caption, c.frl);
     EXPECT_EQ(p.lblFRL.tooltip, " Waarde van de doelfunctie F ");
+  }
+}
+
+// Where the window shows each model element: the text box whose model cell reads it back, the
+// boxes the picture shows and no other, for counts at their bounds and windows scrolled.
+bool Shown(const GridPicture& p, CellRef cell) {
+  switch (cell.array) {
+    case CellArray::kRijF:
+      return p.txtRij_F[cell.index].visible;
+    case CellArray::kRL:
+      return p.txtRL[cell.index].visible;
+    case CellArray::kTableau:
+      break;
+  }
+  return p.txtTableau[cell.index].visible;
+}
+
+// Without constraint rows, as a script can set the counts: the F row alone.
+Tableau ProblemOrFRow(int decision, int lessEqual, int greaterEqual) {
+  if (lessEqual + greaterEqual > 0) return Problem(decision, lessEqual, greaterEqual);
+  Tableau t;
+  t.NrBeslisVar = static_cast<std::int16_t>(decision);
+  t.NrKleinerGelijkVglen = 0;
+  t.RecomputeDerivedCounts();
+  return t;
+}
+
+TEST(GridLayoutWindow, EveryElementOfTheWindowHasTheBoxThatReadsItBack) {
+  const struct {
+    const char* name;
+    int decision, lessEqual, greaterEqual;
+    int firstColumn, firstRow;
+  } cases[] = {
+      {"an F row only", 3, 0, 0, 1, 1},
+      {"fits", 2, 2, 0, 1, 1},
+      {"wide, scrolled", 4, 4, 0, 4, 1},
+      {"wide and tall, scrolled down", 3, 10, 0, 2, 4},
+      {"the largest, at its last window", 10, 0, 10, 26, 4},
+      {"the largest, at its first window", 10, 0, 10, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tableau t = ProblemOrFRow(c.decision, c.lessEqual, c.greaterEqual);
+    const GridPicture p = PictureGrid(t, kFalse, c.firstColumn, c.firstRow);
+    t.intEersteKolom = static_cast<std::int16_t>(p.window.firstColumn);
+    t.intEersteRij = static_cast<std::int16_t>(p.window.firstRow);
+    int reached = 0;
+    for (int r = 0; r <= t.UsedRows() + 1; ++r) {
+      for (int col = 0; col <= t.UsedColumns() + 1; ++col) {
+        SCOPED_TRACE(testing::Message() << "row " << r << ", column " << col);
+        const bool rowShown = r == 0 || (r >= p.window.firstRow && r <= p.window.lastRow);
+        const bool columnShown =
+            col == 0 || (col >= p.window.firstColumn && col <= p.window.lastColumn);
+        const std::optional<CellRef> cell = CellShowing(p.window, r, col);
+        ASSERT_EQ(cell.has_value(), rowShown && columnShown && (r != 0 || col != 0));
+        if (!cell) continue;
+        ++reached;
+        const ModelCell back = ModelCellOf(t, *cell);
+        EXPECT_TRUE(back.inside);
+        EXPECT_EQ(back.row, r);
+        EXPECT_EQ(back.column, col);
+        EXPECT_TRUE(Shown(p, *cell));
+        EXPECT_TRUE(CellPlace(*cell).has_value());
+      }
+    }
+    int shown = 0;
+    for (int j = 1; j <= kVisibleColumns; ++j)
+      shown += p.txtRij_F[j].visible;
+    for (int i = 1; i <= kVisibleRows; ++i)
+      shown += p.txtRL[i].visible;
+    for (int k = 1; k <= kVisibleRows * kVisibleColumns; ++k)
+      shown += p.txtTableau[k].visible;
+    EXPECT_EQ(reached, shown);
+  }
+}
+
+TEST(GridPictureTooltips, ARightHandSideShowsItsFullValueOnlyWhenLockedInsideTheTableau) {
+  Tableau t = Problem(2, 2);  // 4 columns, 2 rows
+  t.dblRL[2] = 0.5;
+  t.intEersteRij = 1;
+  const struct {
+    const char* name;
+    CellRef cell;
+    bool locked;
+    std::optional<std::string> tooltip;
+  } cases[] = {
+      {"locked, inside", {CellArray::kRL, 2}, true, " .5"},
+      {"open for filling in", {CellArray::kRL, 2}, false, ""},
+      {"below the tableau", {CellArray::kRL, 3}, true, ""},
+      {"a coefficient keeps its own", {CellArray::kTableau, 1}, true, std::nullopt},
+      {"an F-row cell keeps its own", {CellArray::kRijF, 1}, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TooltipOnMouseMove(t, c.cell, c.locked), c.tooltip);
   }
 }
 
