@@ -14,8 +14,8 @@ void ShowNormalised(EngineContext& context) {
   LeaveFillInMode(context);
 }
 
-// SweepAndNormalise that leaves out rebuilding the texts rebuilt already, by this or an earlier
-// sweep of the same series.
+// The method's sweep with every basis column normalised after it, each normalisation shown;
+// leaves out rebuilding the texts rebuilt already by this or an earlier sweep of the series.
 bool SweepAndNormalise(EngineContext& context, int r, int k, RebuiltTexts& rebuilt) {
   Tableau& t = context.tableau;
   if (!SweepValues(t, r, k, rebuilt)) return false;
@@ -35,11 +35,6 @@ void NormalizeColumn(EngineContext& context) {
   RebuiltTexts rebuilt(t.blnBreuken);
   NormalizeValues(t, t.intNormeerKolom, rebuilt);
   ShowNormalised(context);
-}
-
-bool SweepAndNormalise(EngineContext& context, int r, int k) {
-  RebuiltTexts rebuilt(context.tableau.blnBreuken);
-  return SweepAndNormalise(context, r, k, rebuilt);
 }
 
 void SweepColumn(EngineContext& context, Bool16 blnVernieuwen, RebuiltTexts& rebuilt) {

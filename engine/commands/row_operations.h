@@ -12,14 +12,10 @@ namespace tablaris {
 // leaves fill-in mode. Only when blnUitvoeren is True, which it leaves raised.
 void NormalizeColumn(EngineContext& context);
 
-// The method's step without the tableau's bookkeeping: clears column k from the F row and every
-// other row with pivot row r, makes it basic there and normalises every basis column, each
-// normalisation redrawn and leaving fill-in mode. False, and nothing done, when the pivot is
-// zero or outside the tableau.
-bool SweepAndNormalise(EngineContext& context, int r, int k);
-
-// SweepAndNormalise at intPivotRij and intPivotKolom, then the bookkeeping: raises the tableau
-// number even when the pivot is zero; redraws at the end when blnVernieuwen is True; leaves fill-in
+// The method's sweep at intPivotRij and intPivotKolom with every basis column normalised after
+// it, each normalisation redrawn and leaving fill-in mode (nothing, when the pivot is zero or
+// outside the tableau); then the bookkeeping: raises the tableau number even when the pivot is
+// zero; redraws at the end when blnVernieuwen is True; leaves fill-in
 // mode and lowers blnUitvoeren. Only when blnUitvoeren is True.
 TABLARIS_EXPORT void SweepColumn(EngineContext& context, Bool16 blnVernieuwen);
 // SweepColumn as one of a series that shares what it rebuilt.
