@@ -202,22 +202,32 @@ void GraphFrame::SetChecked(bool checked) {
 }
 
 void GraphFrame::mnu_Grafiek_Click() {
+  Click(GraphButton::kGrafisch);
+}
+
+void GraphFrame::Click(GraphButton button) {
   const Tableau& t = context_.tableau;
-  if (t.intTableauNr == 1) ClearPicture();
-  if (Checked()) {
-    SetChecked(false);
-    hide();
-  } else {
-    SetChecked(true);
+  const GraphClick click = GraphClickOf(button, t.intTableauNr, Checked());
+  if (click.clearPicture) ClearPicture();
+  SetChecked(click.shown);
+  if (click.shown) {
     show();
     raise();
-    if (t.intTableauNr > 0) {
+  } else {
+    hide();
+  }
+  switch (click.drawing) {
+    case GraphDrawing::kProblem:
       DrawProblem();
-    } else if (t.intTableauNr == 0) {
+      break;
+    case GraphDrawing::kCoordinateSystem:
       picture_->SetCoordinateSystem();
-    }
+      break;
+    case GraphDrawing::kNothing:
+      break;
   }
   if (const auto marker = MarkerOfBasicSolution(t, axes_)) Show(*marker);
+  if (click.focusTxtFocus) context_.face.FocusTxtFocus();
 }
 
 // Successive tableaux of one problem paint over each other; another problem's would be drawn
@@ -260,6 +270,10 @@ void GraphFrame::PlaceFrame(FramePlace place) {
 
 // ---- Dragging ----
 
+bool GraphFrame::Drags(Qt::MouseButtons held) {
+  return DragsWithButtons(held.testFlag(Qt::LeftButton), (held & ~Qt::LeftButton) != 0);
+}
+
 QPointF GraphFrame::InTwips(QPointF pixels) {
   return pixels * kTwipsPerPixel;
 }
@@ -270,7 +284,7 @@ void GraphFrame::cmdFrame_MouseDown(Qt::MouseButton button, QPointF at) {
 }
 
 void GraphFrame::cmdFrame_MouseMove(Qt::MouseButtons held, QPointF at) {
-  if (held != Qt::LeftButton || !grab_.Drags(kHandleHeight)) return;
+  if (!Drags(held) || !grab_.Drags(kHandleHeight)) return;
   const QPointF offset = InTwips(at);
   const int controlWidth = parentWidget()->width() * kTwipsPerPixel;
   PlaceFrame(DraggedFrame(place_, grab_, offset.x(), offset.y(), controlWidth));
@@ -287,7 +301,7 @@ void GraphFrame::imgCross_MouseDown(Qt::MouseButton button, QPointF at) {
 
 // The cross shows a trial point; the tableau stays as it is.
 void GraphFrame::imgCross_MouseMove(Qt::MouseButtons held, QPointF at) {
-  if (held != Qt::LeftButton || !grab_.Drags(kCrossSize)) return;
+  if (!Drags(held) || !grab_.Drags(kCrossSize)) return;
   const QPointF offset = picture_->InUnits(at);
   Show(MarkerOfCross(DraggedCross(cross_, grab_, offset.x(), offset.y()), context_.tableau, axes_));
 }
@@ -295,14 +309,11 @@ void GraphFrame::imgCross_MouseMove(Qt::MouseButtons held, QPointF at) {
 // ---- Buttons ----
 
 void GraphFrame::cmdReset_Click() {
-  SetChecked(!Checked());
-  mnu_Grafiek_Click();
-  context_.face.FocusTxtFocus();
+  Click(GraphButton::kReset);
 }
 
 void GraphFrame::cmdSluiten_Click() {
-  mnu_Grafiek_Click();
-  context_.face.FocusTxtFocus();
+  Click(GraphButton::kSluiten);
 }
 
 void GraphFrame::cmdKopieren_Click() {

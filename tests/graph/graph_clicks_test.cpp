@@ -1,0 +1,113 @@
+// What a click of "&Grafisch" or of the graph's buttons does, the drags' buttons, and the plot's
+// scale, without a widget.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graph/plot/graph_clicks.h"
+#include "graph/plot/plot_scale.h"
+
+namespace tablaris {
+namespace {
+
+TEST(GraphClick, TogglesDrawsAndClearsAsTheTableauNumberSays) {
+  using B = GraphButton;
+  using D = GraphDrawing;
+  const struct {
+    const char* name;
+    B button;
+    int tableauNr;
+    bool checked;
+    bool clear, shown;
+    D drawing;
+    bool focus;
+  } cases[] = {
+      {"shows the first tableau on a white picture", B::kGrafisch, 1, false, true, true,
+       D::kProblem, false},
+      {"shows a later tableau over the picture", B::kGrafisch, 3, false, false, true, D::kProblem,
+       false},
+      {"tableau 0 only sets the coordinate system", B::kGrafisch, 0, false, false, true,
+       D::kCoordinateSystem, false},
+      {"a negative tableau draws nothing", B::kGrafisch, -1, false, false, true, D::kNothing,
+       false},
+      {"hides a shown graph", B::kGrafisch, 3, true, false, false, D::kNothing, false},
+      {"hiding the first tableau still clears", B::kGrafisch, 1, true, true, false, D::kNothing,
+       false},
+      {"Reset draws a shown graph anew", B::kReset, 3, true, false, true, D::kProblem, true},
+      {"Reset of the first tableau clears first", B::kReset, 1, true, true, true, D::kProblem,
+       true},
+      {"Reset of a hidden graph leaves it hidden", B::kReset, 3, false, false, false, D::kNothing,
+       true},
+      {"Sluiten hides the graph", B::kSluiten, 3, true, false, false, D::kNothing, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GraphClick click = GraphClickOf(c.button, c.tableauNr, c.checked);
+    EXPECT_EQ(click.clearPicture, c.clear);
+    EXPECT_EQ(click.shown, c.shown);
+    EXPECT_EQ(click.drawing, c.drawing);
+    EXPECT_EQ(click.focusTxtFocus, c.focus);
+  }
+}
+
+TEST(GraphClick, TwiceInARowShowsAndThenHides) {
+  const GraphClick first = GraphClickOf(GraphButton::kGrafisch, 2, false);
+  const GraphClick second = GraphClickOf(GraphButton::kGrafisch, 2, first.shown);
+  EXPECT_TRUE(first.shown);
+  EXPECT_FALSE(second.shown);
+}
+
+TEST(GraphDrag, OnlyTheLeftButtonAloneDrags) {
+  EXPECT_TRUE(DragsWithButtons(true, false));
+  EXPECT_FALSE(DragsWithButtons(true, true));
+  EXPECT_FALSE(DragsWithButtons(false, true));
+  EXPECT_FALSE(DragsWithButtons(false, false));
+}
+
+bool SameSegment(const Segment& a, const Segment& b) {
+  return a.from.x == b.from.x && a.from.y == b.from.y && a.to.x == b.to.x && a.to.y == b.to.y;
+}
+
+TEST(PlotScale, TheAxesThenTenStepsOfGridAndTicksEndingOnTheBorders) {
+  const std::vector<ScaleLine> lines = ScaleLines();
+  ASSERT_EQ(lines.size(), 2u + 10u * 4u);
+  EXPECT_TRUE(SameSegment(lines[0].segment, {{0, -90}, {0, 3000}}));
+  EXPECT_TRUE(SameSegment(lines[1].segment, {{-90, 0}, {3000, 0}}));
+  EXPECT_EQ(lines[0].ink, ScaleInk::kAxis);
+  EXPECT_EQ(lines[1].ink, ScaleInk::kAxis);
+  // The first step, at 300, in the order grey, tick, grey, tick.
+  EXPECT_TRUE(SameSegment(lines[2].segment, {{0, 300}, {3000, 300}}));
+  EXPECT_EQ(lines[2].ink, ScaleInk::kGrid);
+  EXPECT_TRUE(SameSegment(lines[3].segment, {{-90, 300}, {15, 300}}));
+  EXPECT_EQ(lines[3].ink, ScaleInk::kAxis);
+  EXPECT_TRUE(SameSegment(lines[4].segment, {{300, 0}, {300, 3000}}));
+  EXPECT_EQ(lines[4].ink, ScaleInk::kGrid);
+  EXPECT_TRUE(SameSegment(lines[5].segment, {{300, -90}, {300, 15}}));
+  EXPECT_EQ(lines[5].ink, ScaleInk::kAxis);
+  // The tenth draws the top and right borders.
+  EXPECT_TRUE(SameSegment(lines[38].segment, {{0, 3000}, {3000, 3000}}));
+  EXPECT_TRUE(SameSegment(lines[40].segment, {{3000, 0}, {3000, 3000}}));
+}
+
+TEST(PlotScale, TheAxisTextsStandAtTheEndsOfTheirAxes) {
+  PlotAxes axes;
+  axes.strMaxX1 = " 1100";
+  axes.strMaxX2 = " 1100";
+  const std::vector<AxisText> texts = AxisTexts(axes);
+  ASSERT_EQ(texts.size(), 4u);
+  const struct {
+    double x, y;
+    const char* text;
+  } expected[] = {
+      {3090, 120, "x 1"}, {3000 - 45 * 4, -120, "1100"}, {-120, 3270, "x 2"}, {45, 3090, "1100 "}};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(texts[i].at.x, expected[i].x);
+    EXPECT_EQ(texts[i].at.y, expected[i].y);
+    EXPECT_EQ(texts[i].text, expected[i].text);
+  }
+}
+
+}  // namespace
+}  // namespace tablaris
