@@ -27,6 +27,7 @@
 #include "engine/commands/control_lifecycle.h"
 #include "engine/commands/steady_pause.h"
 #include "engine/history/history.h"
+#include "face/control_handlers.h"
 #include "graph/graph_frame.h"
 #include "view/face_style.h"
 #include "view/focus_protocol.h"
@@ -44,22 +45,6 @@ constexpr int kControlHeight = 4440;
 const QColor kControlBackground{238, 238, 238};
 const QColor kFooterText{128, 128, 128};
 constexpr char kFooterNotice[] = "Tablaris \u2013 de simplexmethode stap voor stap";
-
-// Where each menu pops up when its button is clicked, in twips of the control.
-constexpr int kPopUpTop = 285;
-constexpr int PopUpLeftOnClick(MenuButton button) {
-  switch (button) {
-    case MenuButton::kBestand:
-      return 105;
-    case MenuButton::kBewerken:
-      return 1200;
-    case MenuButton::kOpties:
-      return 2530;
-    case MenuButton::kHelp:
-      break;
-  }
-  return 3645;
-}
 
 // Every control of the thread shows the one shared tableau, so a redraw reaches them all.
 std::vector<Varoctrl*>& ControlsOfThread() {
@@ -134,42 +119,28 @@ void Varoctrl::ConnectMenuButtons() {
   }
 }
 
-// A menu button passes the focus on before its menu opens, so a cell being edited is left
-// and validated first; a refused entry keeps the focus, and the click does nothing more.
 void Varoctrl::cmd_Click(MenuButton button) {
-  if (QApplication::focusWidget() != &header_->Button(button)) return;
-  FocusTxtFocus();
-  if (button == MenuButton::kHelp) ProcessPendingEvents();
-  PopUpMenu(button, PopUpLeftOnClick(button));
-  if (button == MenuButton::kHelp) FocusTxtFocus();
+  MenuButtonClicked(*this, button, QApplication::focusWidget() == &header_->Button(button),
+                    [this](MenuButton shown, int xTwips) { PopUpMenu(shown, xTwips); });
 }
 
 void Varoctrl::PopUpMenu(MenuButton button, int xTwips) {
-  popUp_(menus_->Menu(button), TwipsPoint(xTwips, kPopUpTop));
+  popUp_(menus_->Menu(button), TwipsPoint(xTwips, kMenuPopUpTop));
 }
 
 void Varoctrl::mnu_About_Click() {
-  FocusTxtFocus();
-  ProcessPendingEvents();
-  ShowAboutBox();
-  FocusTxtFocus();
+  AboutClicked(*this);
 }
 
 void Varoctrl::ConnectScrollBars() {
   QScrollBar& h = grid_->HScroll();
   QScrollBar& v = grid_->VScroll();
-  connect(&h, &QScrollBar::valueChanged, this,
-          [this, &h] { OnScroll(h, context_.tableau.intEersteKolom); });
-  connect(&v, &QScrollBar::valueChanged, this,
-          [this, &v] { OnScroll(v, context_.tableau.intEersteRij); });
+  connect(&h, &QScrollBar::valueChanged, this, [this, &h] { OnScroll(h, ScrollBar::kHorizontal); });
+  connect(&v, &QScrollBar::valueChanged, this, [this, &v] { OnScroll(v, ScrollBar::kVertical); });
 }
 
-void Varoctrl::OnScroll(QScrollBar& bar, std::int16_t& position) {
-  if (control_.blnScrollen != kTrue) return;
-  position = static_cast<std::int16_t>(bar.value());
-  Redraw(context_);
-  // While the thumb is dragged the grid follows it.
-  if (bar.isSliderDown()) ProcessPendingEvents();
+void Varoctrl::OnScroll(QScrollBar& bar, ScrollBar which) {
+  ScrollBarMoved(context_, which, bar.value(), bar.isSliderDown());
 }
 
 // ---- Face ----
@@ -243,8 +214,7 @@ void Varoctrl::TableauFileShown(const std::string& path) {
 }
 
 void Varoctrl::ShowMenuChecked(MenuItem item, bool checked) {
-  // "&Breuken" shows the shared model's display mode, so every control of the thread shows it.
-  if (item == MenuItem::kBreuken) {
+  if (IsModelMark(item)) {
     for (Varoctrl* control : ControlsOfThread())
       control->Action(item).setChecked(checked);
     return;
