@@ -72,9 +72,8 @@ void ColumnChoiceDialog::AddNumber(ColumnChoiceModel::Number number, const char*
 
 void ColumnChoiceDialog::ShowModel() {
   for (const NumberView& view : numbers_) {
-    const CountSpin& spin = model_.Spin(view.number);
-    view.spin->Mirror(spin);
-    view.box->setText(QString::number(spin.Value()));
+    view.spin->Mirror(model_.Spin(view.number));
+    view.box->setText(QString::fromStdString(model_.Text(view.number)));
   }
 }
 

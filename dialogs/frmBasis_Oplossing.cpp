@@ -34,7 +34,6 @@ constexpr int kRlWidth = kClientWidth - kMargin - kRlLeft;
 constexpr int kOkLeft = (kClientWidth - kButtonWidth) / 2;
 constexpr int kOkTop = kClientHeight - kMargin - kButtonHeight;
 
-constexpr char kDesignedName[] = "basisvar";
 constexpr Colour kFrlCyan{0xC0, 0xFF, 0xFF};
 
 constexpr int RowTop(int i) {
@@ -68,7 +67,7 @@ frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
 void frmBasis_Oplossing::CreateRows() {
   for (int i = 1; i <= kMaxRows; ++i) {
     lblBasisVar_[i] =
-        AddBorderedLabel(*this, Indexed("lblBasisVar", i), QString::fromUtf8(kDesignedName),
+        AddBorderedLabel(*this, Indexed("lblBasisVar", i), QString::fromUtf8(kBasisVarDesignedName),
                          kMargin, RowTop(i), kNameWidth, kRowHeight, kRightAligned);
     lblGelijk_[i] = AddLabel(*this, Indexed("lblGelijk", i), QStringLiteral("="), kGelijkLeft,
                              RowTop(i), kGelijkWidth, kRowHeight, kCentred);
@@ -84,7 +83,7 @@ void frmBasis_Oplossing::ShowModel() {
     lblBasisVar_[i]->setVisible(row.shown);
     lblGelijk_[i]->setVisible(row.shown);
     txtRL_[i]->setVisible(row.shown);
-    if (row.variable.kind != ColumnKind::kNone) {
+    if (row.Named()) {
       const ColumnLook& look = LookOf(row.variable.kind);
       QLabel& name = *lblBasisVar_[i];
       name.setText(QString::fromStdString(VariableName(row.variable)));

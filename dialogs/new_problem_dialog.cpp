@@ -7,7 +7,6 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
-#include "numbers/general_number_text.h"
 #include "view/twips.h"
 
 namespace tablaris {
@@ -130,7 +129,7 @@ void NewProblemDialog::ShowModel() {
 }
 
 void NewProblemDialog::ShowCount(QLabel& box, int count) {
-  box.setText(QString::fromStdString(BlankedNumber(count)));
+  box.setText(QString::fromStdString(NewProblemModel::CountText(count)));
 }
 
 void NewProblemDialog::OKButton_Click() {
