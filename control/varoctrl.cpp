@@ -28,6 +28,7 @@
 #include "engine/commands/steady_pause.h"
 #include "engine/history/history.h"
 #include "face/control_handlers.h"
+#include "face/window_texts.h"
 #include "graph/graph_frame.h"
 #include "view/face_style.h"
 #include "view/focus_protocol.h"
@@ -44,7 +45,6 @@ constexpr int kControlWidth = 9000;
 constexpr int kControlHeight = 4440;
 const QColor kControlBackground{238, 238, 238};
 const QColor kFooterText{128, 128, 128};
-constexpr char kFooterNotice[] = "Tablaris \u2013 de simplexmethode stap voor stap";
 
 // Every control of the thread shows the one shared tableau, so a redraw reaches them all.
 std::vector<Varoctrl*>& ControlsOfThread() {
@@ -98,7 +98,7 @@ void Varoctrl::ClearGraphPictures() {
 }
 
 void Varoctrl::CreateFooter() {
-  footer_ = new QLabel(QString::fromUtf8(kFooterNotice), this);
+  footer_ = new QLabel(QString::fromUtf8(window_texts::kFooterNotice), this);
   footer_->setObjectName("lblFooter");
   footer_->setGeometry(TwipsRect(30, 4140, 8955, 255));
   footer_->setAlignment(Qt::AlignCenter);

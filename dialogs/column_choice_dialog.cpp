@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
+#include "face/window_texts.h"
 
 namespace tablaris {
 
@@ -40,7 +41,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, ColumnChoiceModel::Choi
   connect(ok, &QPushButton::clicked, this, &ColumnChoiceDialog::Confirm);
   connect(cancel, &QPushButton::clicked, this, &ColumnChoiceDialog::reject);
 
-  AddCaption("Label2", "Kolom :", kKolomCaptionWidth, kRightAligned);
+  AddCaption("Label2", window_texts::kKolom, kKolomCaptionWidth, kRightAligned);
   AddNumber(ColumnChoiceModel::Number::kColumn, "txtKolom", "VScrollKolom");
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -50,12 +51,12 @@ FixedDialog::FixedDialog(QWidget* owner, const char* name, const char* caption,
 }
 
 QPushButton* FixedDialog::AddOkButton(int left, int top) {
-  ok_ = AddButton("OKButton", kOkCaption, left, top);
+  ok_ = AddButton("OKButton", window_texts::kOk, left, top);
   return ok_;
 }
 
 QPushButton* FixedDialog::AddCancelButton(int left, int top) {
-  cancel_ = AddButton("CancelButton", kCancelCaption, left, top);
+  cancel_ = AddButton("CancelButton", window_texts::kAnnuleren, left, top);
   return cancel_;
 }
 

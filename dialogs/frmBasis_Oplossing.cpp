@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "view/kind_look.h"
 
 namespace tablaris {
@@ -47,10 +48,11 @@ QString Indexed(const char* name, int i) {
 }  // namespace
 
 frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
-    : FixedDialog(owner, "frmBasis_Oplossing", " Basis oplossing", kClientWidth, kClientHeight),
+    : FixedDialog(owner, "frmBasis_Oplossing", window_texts::kBasisCaption, kClientWidth,
+                  kClientHeight),
       model_(tableau) {
-  AddLabel(*this, "Label3", QStringLiteral("Doelfunctie F ="), kMargin, kFTop, kFCaptionWidth,
-           kFHeight);
+  AddLabel(*this, "Label3", QString::fromUtf8(window_texts::kDoelfunctie), kMargin, kFTop,
+           kFCaptionWidth, kFHeight);
   lblFRL_ = AddBorderedLabel(*this, "lblFRL", QString(), kFrlLeft, kFTop, kFrlWidth, kFHeight,
                              kLeftAligned);
   SetLabelBackground(*lblFRL_, kFrlCyan);
@@ -69,8 +71,9 @@ void frmBasis_Oplossing::CreateRows() {
     lblBasisVar_[i] =
         AddBorderedLabel(*this, Indexed("lblBasisVar", i), QString::fromUtf8(kBasisVarDesignedName),
                          kMargin, RowTop(i), kNameWidth, kRowHeight, kRightAligned);
-    lblGelijk_[i] = AddLabel(*this, Indexed("lblGelijk", i), QStringLiteral("="), kGelijkLeft,
-                             RowTop(i), kGelijkWidth, kRowHeight, kCentred);
+    lblGelijk_[i] =
+        AddLabel(*this, Indexed("lblGelijk", i), QString::fromUtf8(window_texts::kGelijk),
+                 kGelijkLeft, RowTop(i), kGelijkWidth, kRowHeight, kCentred);
     txtRL_[i] = AddLockedBox(*this, Indexed("txtRL", i), kRlLeft, RowTop(i), kRlWidth, kRowHeight);
     PassFocusOn(*txtRL_[i]);
   }

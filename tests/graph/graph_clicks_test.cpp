@@ -1,11 +1,12 @@
-// What a click of "&Grafisch" or of the graph's buttons does, the drags' buttons, and the plot's
-// scale, without a widget.
+// What a click of "&Grafisch" or of the graph's buttons does, the drags' buttons, the plot's
+// scale and the note's text, without a widget.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "graph/plot/graph_clicks.h"
+#include "graph/plot/graph_texts.h"
 #include "graph/plot/plot_scale.h"
 
 namespace tablaris {
@@ -107,6 +108,13 @@ TEST(PlotScale, TheAxisTextsStandAtTheEndsOfTheirAxes) {
     EXPECT_EQ(texts[i].at.y, expected[i].y);
     EXPECT_EQ(texts[i].text, expected[i].text);
   }
+}
+
+// The blanks push "Let op!" onto a line of its own in the word-wrapping note.
+TEST(GraphTexts, TheNotesWarningStandsTwentyThreeBlanksBeforeItsText) {
+  EXPECT_EQ(std::string(graph_texts::kNote),
+            "Let op!" + std::string(23, ' ') +
+                "Alleen LP-problemen met twee beslissingsvariabelen zijn grafisch oplosbaar.");
 }
 
 }  // namespace
