@@ -1,5 +1,5 @@
 // What a click of "&Grafisch" or of the graph's buttons does, the drags' buttons, the plot's
-// scale and the note's text, without a widget.
+// scale, its pixels, the cross-hair and the note's text, without a widget.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,9 @@
 
 #include "graph/plot/graph_clicks.h"
 #include "graph/plot/graph_texts.h"
+#include "graph/plot/plot_coordinates.h"
+#include "graph/plot/plot_cross.h"
+#include "graph/plot/plot_pixels.h"
 #include "graph/plot/plot_scale.h"
 
 namespace tablaris {
@@ -115,6 +118,58 @@ TEST(GraphTexts, TheNotesWarningStandsTwentyThreeBlanksBeforeItsText) {
   EXPECT_EQ(std::string(graph_texts::kNote),
             "Let op!" + std::string(23, ' ') +
                 "Alleen LP-problemen met twee beslissingsvariabelen zijn grafisch oplosbaar.");
+}
+
+// The picture's drawing is 243 pixels a side: 3645 plot units, 15 to a pixel, y upwards.
+TEST(PlotPixels, ThePlotSquareFallsOnWholePixelsAndHalfwayGoesRightAndDown) {
+  const PlotPixels system = PlotPixels::PlotSystem(243, 243);
+  const struct {
+    const char* name;
+    PlotPoint point;
+    PlotPixel pixel;
+  } cases[] = {
+      {"the system's top left corner", {kPlotLeft, kPlotTop}, {0, 0}},
+      {"the origin", {0, 0}, {20, 220}},
+      {"the square's far corner", {kPlotSide, kPlotSide}, {220, 20}},
+      {"one sample step in", {15, 15}, {21, 219}},
+      {"halfway right of the origin", {7.5, 0}, {21, 220}},
+      {"halfway below the origin", {0, -7.5}, {20, 221}},
+      {"a hair short of halfway", {7.5 - 1e-9, -7.5 + 1e-9}, {21, 221}},
+      {"just short of halfway", {7.4, -7.4}, {20, 220}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlotPixel pixel = system.PixelOf(c.point);
+    EXPECT_EQ(pixel.x, c.pixel.x);
+    EXPECT_EQ(pixel.y, c.pixel.y);
+  }
+  // A pointer's move of one pixel is one sample step either way, y counted down.
+  EXPECT_DOUBLE_EQ(system.UnitsAcross(1), 15);
+  EXPECT_DOUBLE_EQ(system.UnitsDown(2), 30);
+}
+
+TEST(PlotPixels, BeforeThePlotsSystemThePictureCountsInTwips) {
+  const PlotPixels twips = PlotPixels::Scaled(15);
+  EXPECT_EQ(twips.PixelOf({150, 300}), (PlotPixel{10, 20}));
+  EXPECT_DOUBLE_EQ(twips.UnitsAcross(3), 45);
+}
+
+// The cross-hair is the same seen from every side, its middle row and column whole, and it
+// covers exactly the cross's size in the plot, 15 units to a pixel.
+TEST(CrossPattern, IsSymmetricWithAWholeMiddleRowAndColumn) {
+  ASSERT_EQ(kCrossPixels * 15, kCrossSize);
+  const int last = kCrossPixels - 1;
+  for (int y = 0; y < kCrossPixels; ++y) {
+    SCOPED_TRACE(y);
+    ASSERT_EQ(std::string(kCrossPattern[y]).size(), static_cast<std::size_t>(kCrossPixels));
+    for (int x = 0; x < kCrossPixels; ++x) {
+      EXPECT_EQ(kCrossPattern[y][x], kCrossPattern[y][last - x]);
+      EXPECT_EQ(kCrossPattern[y][x], kCrossPattern[last - y][x]);
+      EXPECT_EQ(kCrossPattern[y][x], kCrossPattern[x][y]);
+    }
+    EXPECT_EQ(kCrossPattern[kCrossPixels / 2][y], kCrossRed);
+    EXPECT_EQ(kCrossPattern[y][kCrossPixels / 2], kCrossRed);
+  }
 }
 
 }  // namespace
