@@ -70,7 +70,8 @@ class Face {
   virtual void SetVScrollRange(int minimum, int maximum, int value) = 0;
 
   virtual void ProcessPendingEvents() = 0;
-  // The pause of automatic sweeping, during which no events are processed.
+  // The pause of automatic sweeping, during which no events are processed; what the learner
+  // typed or clicked meanwhile is dropped afterwards, never taken.
   virtual void PauseOneSecond() = 0;
 };
 
