@@ -56,6 +56,8 @@ class Face {
 
   // The click handler of "&Grafisch": toggles the graph and draws it when it turns it on.
   virtual void mnu_Grafiek_Click() = 0;
+  // A problem set up or read: the graph hidden and its picture white, so that the new problem
+  // is never drawn over the old one.
   virtual void HideGraph() = 0;
 
   // The keyboard focus to the hidden box txtFocus; a cell being edited validates first.
