@@ -37,7 +37,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, ColumnChoiceModel::Choi
       next_left_(kLineLeft) {
   QPushButton* cancel = AddCancelButton(kCancelLeft, kButtonTop);
   QPushButton* ok = AddOkButton(kOkLeft, kButtonTop);
-  QWidget::setTabOrder(ok, cancel);
+  ApplyTabOrder();
   connect(ok, &QPushButton::clicked, this, &ColumnChoiceDialog::Confirm);
   connect(cancel, &QPushButton::clicked, this, &ColumnChoiceDialog::reject);
 

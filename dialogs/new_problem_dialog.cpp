@@ -57,9 +57,7 @@ NewProblemDialog::NewProblemDialog(Tableau& tableau, NewProblemModel::Method met
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
   QPushButton* ok = AddOkButton(kOkLeft, buttonTop);
   QPushButton* cancel = AddCancelButton(kCancelLeft, buttonTop);
-  // Tab positions: OK 0, Annuleren 1, then the counts, then the focus box.
-  setTabOrder(ok, cancel);
-  setTabOrder(cancel, &TxtFocus());
+  ApplyTabOrder();
   connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
