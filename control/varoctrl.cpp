@@ -23,7 +23,6 @@
 #include "dialogs/frmNieuw_Simplex.h"
 #include "dialogs/frmPivot_element.h"
 #include "engine/commands/commands.h"
-#include "engine/commands/common_steps.h"
 #include "engine/commands/control_lifecycle.h"
 #include "engine/commands/steady_pause.h"
 #include "engine/history/history.h"
