@@ -1,19 +1,22 @@
 #include "control/undo_commands.h"
 
 #include "control/varoctrl.h"
-#include "engine/commands/undo_steps.h"
-#include "engine/history/history.h"
+#include "face/trail_steps.h"
 #include "view/focus_protocol.h"
 
 namespace tablaris {
 
 namespace {
 
-// A step that set up or read a problem lies between two problems: going back or forth over it,
-// the graph of the one is no ground for the other's.
-bool CrossesProblems(const Step& step) {
-  return step.kind == StepKind::kNewProblem || step.kind == StepKind::kOpenFile;
-}
+class ControlTrailFace : public TrailFace {
+ public:
+  explicit ControlTrailFace(Varoctrl& via) : via_(via) {}
+  bool LeaveCell() override { return LeaveTheCell(via_); }
+  void ClearGraphPictures() override { Varoctrl::ClearGraphPictures(); }
+
+ private:
+  Varoctrl& via_;
+};
 
 }  // namespace
 
@@ -22,23 +25,13 @@ bool LeaveTheCell(Varoctrl& via) {
 }
 
 bool UndoStep(Varoctrl& via) {
-  History& history = *via.Context().history;
-  if (!history.CanUndo() || !LeaveTheCell(via)) return false;
-  // Leaving the cell may have stored an edit, which is then the step to undo.
-  if (history.CanUndo() && CrossesProblems(history.Done().back().step)) {
-    Varoctrl::ClearGraphPictures();
-  }
-  return Undo(history, via.Context());
+  ControlTrailFace face(via);
+  return UndoTrailStep(via.Context(), face);
 }
 
 bool RedoStep(Varoctrl& via) {
-  History& history = *via.Context().history;
-  if (!history.CanRedo() || !LeaveTheCell(via)) return false;
-  // Leaving the cell may have stored an edit, which leaves nothing to redo.
-  if (history.CanRedo() && CrossesProblems(history.Undone().back().step)) {
-    Varoctrl::ClearGraphPictures();
-  }
-  return Redo(history, via.Context());
+  ControlTrailFace face(via);
+  return RedoTrailStep(via.Context(), face);
 }
 
 }  // namespace tablaris

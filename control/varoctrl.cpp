@@ -23,10 +23,11 @@
 #include "dialogs/frmNieuw_Simplex.h"
 #include "dialogs/frmPivot_element.h"
 #include "engine/commands/commands.h"
-#include "engine/commands/common_steps.h"
 #include "engine/commands/control_lifecycle.h"
 #include "engine/commands/steady_pause.h"
 #include "engine/history/history.h"
+#include "face/control_handlers.h"
+#include "face/window_texts.h"
 #include "graph/graph_frame.h"
 #include "view/control_layout.h"
 #include "view/face_style.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QColor kControlBackground{238, 238, 238};
 const QColor kFooterText{128, 128, 128};
-constexpr char kFooterNotice[] = "Tablaris \u2013 de simplexmethode stap voor stap";
 
 // Every control of the thread shows the one shared tableau, so a redraw reaches them all.
 std::vector<Varoctrl*>& ControlsOfThread() {
@@ -96,7 +96,7 @@ void Varoctrl::ClearGraphPictures() {
 }
 
 void Varoctrl::CreateFooter() {
-  footer_ = new QLabel(QString::fromUtf8(kFooterNotice), this);
+  footer_ = new QLabel(QString::fromUtf8(window_texts::kFooterNotice), this);
   footer_->setObjectName(kFooter.name);
   footer_->setGeometry(TwipsRect(kFooter.box));
   footer_->setAlignment(Qt::AlignCenter);
@@ -116,14 +116,9 @@ void Varoctrl::ConnectMenuButtons() {
   }
 }
 
-// A menu button passes the focus on before its menu opens, so a cell being edited is left
-// and validated first; a refused entry keeps the focus, and the click does nothing more.
 void Varoctrl::cmd_Click(MenuButton button) {
-  if (QApplication::focusWidget() != &header_->Button(button)) return;
-  FocusTxtFocus();
-  if (button == MenuButton::kHelp) ProcessPendingEvents();
-  PopUpMenu(button, PopUpOnClick(button));
-  if (button == MenuButton::kHelp) FocusTxtFocus();
+  MenuButtonClicked(*this, button, QApplication::focusWidget() == &header_->Button(button),
+                    [this](MenuButton shown) { PopUpMenu(shown, PopUpOnClick(shown)); });
 }
 
 void Varoctrl::PopUpMenu(MenuButton button, TwipsPosition at) {
@@ -131,27 +126,18 @@ void Varoctrl::PopUpMenu(MenuButton button, TwipsPosition at) {
 }
 
 void Varoctrl::mnu_About_Click() {
-  FocusTxtFocus();
-  ProcessPendingEvents();
-  ShowAboutBox();
-  FocusTxtFocus();
+  AboutClicked(*this);
 }
 
 void Varoctrl::ConnectScrollBars() {
   QScrollBar& h = grid_->HScroll();
   QScrollBar& v = grid_->VScroll();
-  connect(&h, &QScrollBar::valueChanged, this,
-          [this, &h] { OnScroll(h, context_.tableau.intEersteKolom); });
-  connect(&v, &QScrollBar::valueChanged, this,
-          [this, &v] { OnScroll(v, context_.tableau.intEersteRij); });
+  connect(&h, &QScrollBar::valueChanged, this, [this, &h] { OnScroll(h, ScrollBar::kHorizontal); });
+  connect(&v, &QScrollBar::valueChanged, this, [this, &v] { OnScroll(v, ScrollBar::kVertical); });
 }
 
-void Varoctrl::OnScroll(QScrollBar& bar, std::int16_t& position) {
-  if (control_.blnScrollen != kTrue) return;
-  position = static_cast<std::int16_t>(bar.value());
-  Redraw(context_);
-  // While the thumb is dragged the grid follows it.
-  if (bar.isSliderDown()) ProcessPendingEvents();
+void Varoctrl::OnScroll(QScrollBar& bar, ScrollBar which) {
+  ScrollBarMoved(context_, which, bar.value(), bar.isSliderDown());
 }
 
 // ---- Face ----
@@ -225,8 +211,7 @@ void Varoctrl::TableauFileShown(const std::string& path) {
 }
 
 void Varoctrl::ShowMenuChecked(MenuItem item, bool checked) {
-  // "&Breuken" shows the shared model's display mode, so every control of the thread shows it.
-  if (item == MenuItem::kBreuken) {
+  if (IsModelMark(item)) {
     for (Varoctrl* control : ControlsOfThread())
       control->Action(item).setChecked(checked);
     return;

@@ -11,6 +11,7 @@
 #include "engine/commands/engine_context.h"
 #include "engine/commands/steady_pause.h"
 #include "engine/commands/tableau_file.h"
+#include "face/control_handlers.h"
 #include "numbers/exported.h"
 #include "view/geometry.h"
 #include "view/header_strip.h"
@@ -114,7 +115,7 @@ class TABLARIS_EXPORT Varoctrl : public QWidget, public Face {
   template <typename Window, typename... Args>
   void ShowModal(Args&... args);
   void ConnectScrollBars();
-  void OnScroll(QScrollBar& bar, std::int16_t& position);
+  void OnScroll(QScrollBar& bar, ScrollBar which);
   QWidget* Owner();
 
   ControlState control_;

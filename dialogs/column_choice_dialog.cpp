@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
+#include "face/window_texts.h"
 
 namespace tablaris {
 
@@ -36,11 +37,11 @@ ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, ColumnChoiceModel::Choi
       next_left_(kLineLeft) {
   QPushButton* cancel = AddCancelButton(kCancelLeft, kButtonTop);
   QPushButton* ok = AddOkButton(kOkLeft, kButtonTop);
-  QWidget::setTabOrder(ok, cancel);
+  ApplyTabOrder();
   connect(ok, &QPushButton::clicked, this, &ColumnChoiceDialog::Confirm);
   connect(cancel, &QPushButton::clicked, this, &ColumnChoiceDialog::reject);
 
-  AddCaption("Label2", "Kolom :", kKolomCaptionWidth, kRightAligned);
+  AddCaption("Label2", window_texts::kKolom, kKolomCaptionWidth, kRightAligned);
   AddNumber(ColumnChoiceModel::Number::kColumn, "txtKolom", "VScrollKolom");
 }
 
@@ -72,9 +73,8 @@ void ColumnChoiceDialog::AddNumber(ColumnChoiceModel::Number number, const char*
 
 void ColumnChoiceDialog::ShowModel() {
   for (const NumberView& view : numbers_) {
-    const CountSpin& spin = model_.Spin(view.number);
-    view.spin->Mirror(spin);
-    view.box->setText(QString::number(spin.Value()));
+    view.spin->Mirror(model_.Spin(view.number));
+    view.box->setText(QString::fromStdString(model_.Text(view.number)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "face/window_texts.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -52,7 +53,7 @@ QLineEdit* AddLockedBox(QWidget& window, const QString& name, int left, int top,
 }
 
 QPushButton* AddCloseButton(QDialog& window) {
-  auto* ok = new QPushButton(QString::fromUtf8(kOkCaption), &window);
+  auto* ok = new QPushButton(QString::fromUtf8(window_texts::kOk), &window);
   ok->setObjectName("cmdOK");
   ok->setDefault(true);
   ok->resize(TwipsSize(kButtonWidth, kButtonHeight));

@@ -15,9 +15,7 @@ namespace tablaris {
 
 // The controls of the designed windows, placed in twips; they take the window's font.
 
-// The command buttons of every window: their captions, and their size in twips.
-constexpr char kOkCaption[] = "&OK";
-constexpr char kCancelCaption[] = "&Annuleren";
+// The command buttons of every window: their size in twips.
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 

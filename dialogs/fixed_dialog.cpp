@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
@@ -50,12 +51,12 @@ FixedDialog::FixedDialog(QWidget* owner, const char* name, const char* caption,
 }
 
 QPushButton* FixedDialog::AddOkButton(int left, int top) {
-  ok_ = AddButton("OKButton", kOkCaption, left, top);
+  ok_ = AddButton("OKButton", window_texts::kOk, left, top);
   return ok_;
 }
 
 QPushButton* FixedDialog::AddCancelButton(int left, int top) {
-  cancel_ = AddButton("CancelButton", kCancelCaption, left, top);
+  cancel_ = AddButton("CancelButton", window_texts::kAnnuleren, left, top);
   return cancel_;
 }
 
@@ -73,14 +74,34 @@ void FixedDialog::PassFocusOn(QWidget& widget) {
 }
 
 void FixedDialog::AddCountKeys(QWidget& box, CountKeys::Press press) {
-  QWidget* previous =
-      countBoxes_.empty() ? (cancel_ != nullptr ? cancel_ : ok_) : countBoxes_.back();
   countBoxes_.push_back(&box);
   box.setFocusPolicy(static_cast<Qt::FocusPolicy>(box.focusPolicy() | Qt::TabFocus));
-  if (previous != nullptr) setTabOrder(previous, &box);
-  setTabOrder(&box, txtFocus_);
+  ApplyTabOrder();
   PassFocusOn(box);
   new CountKeys(box, std::move(press));
+}
+
+void FixedDialog::ApplyTabOrder() {
+  std::vector<QWidget*> chain;
+  for (const TabStop& stop : TabOrderOf(cancel_ != nullptr, static_cast<int>(countBoxes_.size()))) {
+    switch (stop.kind) {
+      case TabStopKind::kOk:
+        chain.push_back(ok_);
+        break;
+      case TabStopKind::kAnnuleren:
+        chain.push_back(cancel_);
+        break;
+      case TabStopKind::kCountBox:
+        chain.push_back(countBoxes_[static_cast<std::size_t>(stop.count)]);
+        break;
+      case TabStopKind::kTxtFocus:
+        chain.push_back(txtFocus_);
+        break;
+    }
+  }
+  chain.erase(std::remove(chain.begin(), chain.end(), nullptr), chain.end());
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+    setTabOrder(chain[i], chain[i + 1]);
 }
 
 bool FixedDialog::KeepsFocus(QObject* watched, QEvent* event) const {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "numbers/version.h"
 #include "view/face_style.h"
 #include "view/twips.h"
@@ -14,16 +15,6 @@
 namespace tablaris {
 
 namespace {
-
-constexpr char kCaption[] = "Over Tablaris";
-constexpr char kVersionNotice[] = "Deze versie is een nieuwe uitgave, gebouwd met Qt 6.";
-constexpr char kDescription[] =
-    "Tablaris is een programma waarmee je LP-probemen volgens de Simplex-methode kunt oplossen. "
-    "Het programma is geschikt voor de bovenbouw (Tweede Fase) HAVO 5 en VWO 5/6 met Wiskunde A "
-    "en Economie.";
-constexpr char kDisclaimer[] =
-    "Dit programma wordt geleverd zoals het is, zonder enige garantie. De makers zijn niet "
-    "aansprakelijk voor schade die door het gebruik ervan ontstaat.";
 
 constexpr double kTitlePoints = 12;
 
@@ -52,7 +43,7 @@ int PlaceText(QLabel& label, int top) {
 
 frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   setObjectName("frmAboutVaro");
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(window_texts::kAboutCaption));
   setModal(true);
   setFont(FaceFont());
 
@@ -60,16 +51,18 @@ frmAboutVaro::frmAboutVaro(QWidget* owner) : QDialog(owner) {
   QFont titleFont = FaceFont(FontStyle::kBold);
   titleFont.setPointSizeF(kTitlePoints);
   title->setFont(titleFont);
-  QLabel* version = AddLabel(*this, "lblVersion", QString::fromUtf8(kVersionNotice), 0, 0, 0, 0);
+  QLabel* version =
+      AddLabel(*this, "lblVersion", QString::fromUtf8(window_texts::kVersionNotice), 0, 0, 0, 0);
   QLabel* description =
-      AddLabel(*this, "lblDescription", QString::fromUtf8(kDescription), 0, 0, 0, 0);
+      AddLabel(*this, "lblDescription", QString::fromUtf8(window_texts::kDescription), 0, 0, 0, 0);
   auto* rule = new QFrame(this);
   rule->setObjectName("Line1");
   rule->setAutoFillBackground(true);
   QPalette white = rule->palette();
   white.setColor(QPalette::Window, Qt::white);
   rule->setPalette(white);
-  QLabel* disclaimer = AddLabel(*this, "lblDisclaimer", QString::fromUtf8(kDisclaimer), 0, 0, 0, 0);
+  QLabel* disclaimer =
+      AddLabel(*this, "lblDisclaimer", QString::fromUtf8(window_texts::kDisclaimer), 0, 0, 0, 0);
 
   int top = TwipsToPixels(kMargin);
   top = PlaceText(*title, top);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "view/kind_look.h"
 
 namespace tablaris {
@@ -34,7 +35,6 @@ constexpr int kRlWidth = kClientWidth - kMargin - kRlLeft;
 constexpr int kOkLeft = (kClientWidth - kButtonWidth) / 2;
 constexpr int kOkTop = kClientHeight - kMargin - kButtonHeight;
 
-constexpr char kDesignedName[] = "basisvar";
 constexpr Colour kFrlCyan{0xC0, 0xFF, 0xFF};
 
 constexpr int RowTop(int i) {
@@ -48,10 +48,11 @@ QString Indexed(const char* name, int i) {
 }  // namespace
 
 frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
-    : FixedDialog(owner, "frmBasis_Oplossing", " Basis oplossing", kClientWidth, kClientHeight),
+    : FixedDialog(owner, "frmBasis_Oplossing", window_texts::kBasisCaption, kClientWidth,
+                  kClientHeight),
       model_(tableau) {
-  AddLabel(*this, "Label3", QStringLiteral("Doelfunctie F ="), kMargin, kFTop, kFCaptionWidth,
-           kFHeight);
+  AddLabel(*this, "Label3", QString::fromUtf8(window_texts::kDoelfunctie), kMargin, kFTop,
+           kFCaptionWidth, kFHeight);
   lblFRL_ = AddBorderedLabel(*this, "lblFRL", QString(), kFrlLeft, kFTop, kFrlWidth, kFHeight,
                              kLeftAligned);
   SetLabelBackground(*lblFRL_, kFrlCyan);
@@ -68,10 +69,11 @@ frmBasis_Oplossing::frmBasis_Oplossing(Tableau& tableau, QWidget* owner)
 void frmBasis_Oplossing::CreateRows() {
   for (int i = 1; i <= kMaxRows; ++i) {
     lblBasisVar_[i] =
-        AddBorderedLabel(*this, Indexed("lblBasisVar", i), QString::fromUtf8(kDesignedName),
+        AddBorderedLabel(*this, Indexed("lblBasisVar", i), QString::fromUtf8(kBasisVarDesignedName),
                          kMargin, RowTop(i), kNameWidth, kRowHeight, kRightAligned);
-    lblGelijk_[i] = AddLabel(*this, Indexed("lblGelijk", i), QStringLiteral("="), kGelijkLeft,
-                             RowTop(i), kGelijkWidth, kRowHeight, kCentred);
+    lblGelijk_[i] =
+        AddLabel(*this, Indexed("lblGelijk", i), QString::fromUtf8(window_texts::kGelijk),
+                 kGelijkLeft, RowTop(i), kGelijkWidth, kRowHeight, kCentred);
     txtRL_[i] = AddLockedBox(*this, Indexed("txtRL", i), kRlLeft, RowTop(i), kRlWidth, kRowHeight);
     PassFocusOn(*txtRL_[i]);
   }
@@ -84,7 +86,7 @@ void frmBasis_Oplossing::ShowModel() {
     lblBasisVar_[i]->setVisible(row.shown);
     lblGelijk_[i]->setVisible(row.shown);
     txtRL_[i]->setVisible(row.shown);
-    if (row.variable.kind != ColumnKind::kNone) {
+    if (row.Named()) {
       const ColumnLook& look = LookOf(row.variable.kind);
       QLabel& name = *lblBasisVar_[i];
       name.setText(QString::fromStdString(VariableName(row.variable)));

@@ -1,6 +1,7 @@
 #include "dialogs/frmKolommen_normeren.h"
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 
 namespace tablaris {
 
@@ -12,8 +13,8 @@ constexpr int kNormerenCaptionWidth = 1200;  // twips
 
 frmKolommen_normeren::frmKolommen_normeren(Tableau& tableau, QWidget* owner)
     : ColumnChoiceDialog(tableau, ColumnChoiceModel::Choice::kNormeren, owner,
-                         "frmKolommen_normeren", " Kolom normeren") {
-  AddCaption("Label1", "normeren", kNormerenCaptionWidth, kLeftAligned);
+                         "frmKolommen_normeren", window_texts::kNormerenCaption) {
+  AddCaption("Label1", window_texts::kNormeren, kNormerenCaptionWidth, kLeftAligned);
 }
 
 }  // namespace tablaris

@@ -1,6 +1,7 @@
 #include "dialogs/frmKolommen_vegen.h"
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 
 namespace tablaris {
 
@@ -12,8 +13,8 @@ constexpr int kVegenCaptionWidth = 1260;  // twips
 
 frmKolommen_vegen::frmKolommen_vegen(Tableau& tableau, QWidget* owner)
     : ColumnChoiceDialog(tableau, ColumnChoiceModel::Choice::kVegen, owner, "frmKolommen_vegen",
-                         " Kolom vegen met een rij") {
-  AddCaption("Label1", "vegen met rij :", kVegenCaptionWidth, kLeftAligned);
+                         window_texts::kVegenCaption) {
+  AddCaption("Label1", window_texts::kVegenMetRij, kVegenCaptionWidth, kLeftAligned);
   AddNumber(ColumnChoiceModel::Number::kRow, "txtRij", "VScrollRij");
 }
 

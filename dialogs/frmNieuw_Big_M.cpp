@@ -3,14 +3,13 @@
 #include <QLabel>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "view/kind_look.h"
 #include "view/twips.h"
 
 namespace tablaris {
 
 namespace {
-
-constexpr char kTitle[] = "De \"Big-M\"-methode";
 
 // Designed client height and row tops, in twips.
 constexpr int kClientHeight = 3540;
@@ -44,29 +43,29 @@ constexpr Colour kMarkerGreen{0x00, 0xFF, 0x00};
 
 frmNieuw_Big_M::frmNieuw_Big_M(Tableau& tableau, QWidget* owner)
     : NewProblemDialog(tableau, NewProblemModel::Method::kBigM, owner, "frmNieuw_Big_M",
-                       kClientHeight, "Label6", kTitle) {
+                       kClientHeight, "Label6", window_texts::kNieuwBigMTitle) {
   AddDecisionRow(kDecisionTop);
 
-  AddSignCaption("Label3", "Image1", "Label1", kLessEqualSign, kLessEqualTop);
+  AddSignCaption("Label3", "Image1", "Label1", window_texts::kLessEqualSign, kLessEqualTop);
   AddCountRow(ProblemCount::kLessEqual, "lblNrKleinerGelijkVglenM", "VScroll_NrKleinerGelijkVglenM",
               kLessEqualTop, kLessEqualBlue);
   AddStrip("Label5", kLessEqualTop, kLessEqualBlue);
 
-  AddSignCaption("Label8", "Image2", "Label11", kGreaterEqualSign, kGreaterEqualTop);
+  AddSignCaption("Label8", "Image2", "Label11", window_texts::kGreaterEqualSign, kGreaterEqualTop);
   AddCountRow(ProblemCount::kGreaterEqual, "lblNrGroterGelijkVglenM",
               "VScroll_NrGroterGelijkVglenM", kGreaterEqualTop, kGreaterEqualGreen);
   AddStrip("Label7", kGreaterEqualTop, kGreaterEqualGreen);
 
-  AddCaption("Label16", "Aantal = restricties :", kEqualTop);
+  AddCaption("Label16", window_texts::kGelijkVglen, kEqualTop);
   AddCountRow(ProblemCount::kEqual, "lblNrGelijkVglenM", "VScroll_NrGelijkVglenM", kEqualTop,
               kEqualPink);
   AddStrip("Label10", kEqualTop, kEqualPink);
 
-  AddCaption("Label4", "Aantal spelingsvariabelen :", kSlackTop);
+  AddCaption("Label4", window_texts::kSlackVar, kSlackTop);
   lblNrSlackVar_ = AddValueBox("lblNrSlackVar", kSlackTop, kSlackBlue);
-  AddCaption("Label9", "Aantal surplusvariabelen :", kSurplusTop);
+  AddCaption("Label9", window_texts::kSurplusVar, kSurplusTop);
   lblNrSurplusVar_ = AddValueBox("lblNrSurplusVar", kSurplusTop, kSurplusGreen);
-  AddCaption("Label12", "Aantal kunstmatige variabelen :", kArtificialTop);
+  AddCaption("Label12", window_texts::kKunstmatigeVar, kArtificialTop);
   lblNrKunstmatigeVar_ = AddValueBox("lblNrKunstmatigeVar", kArtificialTop, kArtificialRed);
   lblNrKunstmatigeVarA_ = new QLabel(this);
   lblNrKunstmatigeVarA_->setObjectName("lblNrKunstmatigeVarA");
@@ -76,7 +75,7 @@ frmNieuw_Big_M::frmNieuw_Big_M(Tableau& tableau, QWidget* owner)
   lblNrKunstmatigeVarA_->setTextFormat(Qt::PlainText);
   SetLabelBackground(*lblNrKunstmatigeVarA_, kMarkerGreen);
 
-  AddCaption("Label14", "Big M = ", kBigMTop);
+  AddCaption("Label14", window_texts::kBigM, kBigMTop);
   AddCountRow(ProblemCount::kBigM, "lblNrBigMM", "VScroll_NrBigMM", kBigMTop, kValueBoxWhite);
 
   ShowModel();

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
+#include "face/window_texts.h"
+
 namespace tablaris {
 
 namespace {
-
-constexpr char kTitle[] = "De Standaard Simplex-methode";
 
 // Designed client height and row tops, in twips.
 constexpr int kClientHeight = 1935;
@@ -18,14 +18,14 @@ constexpr int kSlackTop = 1170;
 
 frmNieuw_Simplex::frmNieuw_Simplex(Tableau& tableau, QWidget* owner)
     : NewProblemDialog(tableau, NewProblemModel::Method::kSimplex, owner, "frmNieuw_Simplex",
-                       kClientHeight, "Label5", kTitle) {
+                       kClientHeight, "Label5", window_texts::kNieuwSimplexTitle) {
   AddDecisionRow(kDecisionTop);
 
-  AddSignCaption("Label3", "Image1", "Label1", kLessEqualSign, kLessEqualTop);
+  AddSignCaption("Label3", "Image1", "Label1", window_texts::kLessEqualSign, kLessEqualTop);
   AddCountRow(ProblemCount::kLessEqual, "lblNrKleinerGelijkVglenM", "VScroll_NrKleinerGelijkVglenM",
               kLessEqualTop, kValueBoxWhite);
 
-  AddCaption("Label4", "Aantal spelingsvariabelen :", kSlackTop);
+  AddCaption("Label4", window_texts::kSlackVar, kSlackTop);
   lblNrSlackVar_ = AddValueBox("lblNrSlackVar", kSlackTop);
 
   ShowModel();

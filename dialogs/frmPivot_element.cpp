@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_controls.h"
 #include "face/result_windows.h"
+#include "face/window_texts.h"
 
 namespace tablaris {
 
@@ -28,13 +29,14 @@ constexpr int kOkTop = kClientHeight - kOkBottomMargin - kButtonHeight;
 }  // namespace
 
 frmPivot_element::frmPivot_element(const Tableau& tableau, QWidget* owner)
-    : FixedDialog(owner, "frmPivot_element", " Pivot-element", kClientWidth, kClientHeight) {
+    : FixedDialog(owner, "frmPivot_element", window_texts::kPivotCaption, kClientWidth,
+                  kClientHeight) {
   const PivotElementContent pivot = PivotElementOf(tableau);
-  AddLabel(*this, "Label2", QStringLiteral("Pivot-rij..........:"), kCaptionLeft, kRijTop,
+  AddLabel(*this, "Label2", QString::fromUtf8(window_texts::kPivotRij), kCaptionLeft, kRijTop,
            kCaptionWidth, kLineHeight);
   AddBorderedLabel(*this, "lblPivot_rij", QString::fromStdString(pivot.row), kValueLeft, kRijTop,
                    kValueWidth, kLineHeight, kCentred);
-  AddLabel(*this, "Label1", QStringLiteral("Pivot-kolom...:"), kCaptionLeft, kKolomTop,
+  AddLabel(*this, "Label1", QString::fromUtf8(window_texts::kPivotKolom), kCaptionLeft, kKolomTop,
            kCaptionWidth, kLineHeight);
   AddBorderedLabel(*this, "lblPivot_kolom", QString::fromStdString(pivot.column), kValueLeft,
                    kKolomTop, kValueWidth, kLineHeight, kCentred);

@@ -8,14 +8,13 @@
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
+#include "face/window_texts.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
 namespace tablaris {
 
 namespace {
-
-constexpr char kTitle[] = " Tablaris";
 
 // The designed client area of both windows, in twips.
 constexpr int kClientHeight = 1290;
@@ -87,7 +86,7 @@ MessageWindowFace::MessageWindowFace(QDialog& window, int designedWidthTwips)
 }
 
 void MessageWindowFace::Show(const std::string& text, bool withPicture, int labelLeftTwips) {
-  window_.setWindowTitle(QString::fromUtf8(kTitle));
+  window_.setWindowTitle(QString::fromUtf8(window_texts::kMeldingTitle));
   picture_->setVisible(withPicture);
   label_->setText(QString::fromStdString(text));
   label_->adjustSize();

@@ -7,14 +7,13 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/reversed_spin.h"
-#include "numbers/general_number_text.h"
+#include "face/window_texts.h"
 #include "view/twips.h"
 
 namespace tablaris {
 
 namespace {
 
-constexpr char kCaption[] = " Simplex-tableau initialiseren";
 constexpr int kClientWidth = 5070;
 
 constexpr int kTitleHeight = 330;
@@ -49,7 +48,8 @@ constexpr int kOkLeft = kCancelLeft + kButtonWidth + kButtonGap;
 NewProblemDialog::NewProblemDialog(Tableau& tableau, NewProblemModel::Method method, QWidget* owner,
                                    const char* name, int clientHeightTwips, const char* titleName,
                                    const char* titleText)
-    : FixedDialog(owner, name, kCaption, kClientWidth, clientHeightTwips), model_(tableau, method) {
+    : FixedDialog(owner, name, window_texts::kNieuwCaption, kClientWidth, clientHeightTwips),
+      model_(tableau, method) {
   QLabel* title = AddBorderedLabel(*this, titleName, QString::fromUtf8(titleText), 0, 0,
                                    kClientWidth, kTitleHeight, kCentred);
   SetLabelBackground(*title, kTitleYellow);
@@ -57,9 +57,7 @@ NewProblemDialog::NewProblemDialog(Tableau& tableau, NewProblemModel::Method met
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
   QPushButton* ok = AddOkButton(kOkLeft, buttonTop);
   QPushButton* cancel = AddCancelButton(kCancelLeft, buttonTop);
-  // Tab positions: OK 0, Annuleren 1, then the counts, then the focus box.
-  setTabOrder(ok, cancel);
-  setTabOrder(cancel, &TxtFocus());
+  ApplyTabOrder();
   connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -71,15 +69,15 @@ QLabel* NewProblemDialog::AddCaption(const char* name, const char* text, int top
 
 void NewProblemDialog::AddSignCaption(const char* wordName, const char* signName,
                                       const char* restName, const char* sign, int top) {
-  AddLabel(*this, wordName, QStringLiteral("Aantal"), kCaptionLeft, top, kWordRight - kCaptionLeft,
-           kRowHeight, kRightAligned);
+  AddLabel(*this, wordName, QString::fromUtf8(window_texts::kAantal), kCaptionLeft, top,
+           kWordRight - kCaptionLeft, kRowHeight, kRightAligned);
   QLabel* picture = AddLabel(*this, signName, QString::fromUtf8(sign), kSignLeft, top, kSignWidth,
                              kSignHeight, kCentred);
   QPalette palette = picture->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   picture->setPalette(palette);
-  AddLabel(*this, restName, QStringLiteral("restricties :"), kRestLeft, top, kRestWidth, kRowHeight,
-           kRightAligned);
+  AddLabel(*this, restName, QString::fromUtf8(window_texts::kRestricties), kRestLeft, top,
+           kRestWidth, kRowHeight, kRightAligned);
 }
 
 QLabel* NewProblemDialog::AddValueBox(const char* name, int top) {
@@ -116,7 +114,7 @@ QLabel* NewProblemDialog::AddStrip(const char* name, int top, Colour colour) {
 }
 
 void NewProblemDialog::AddDecisionRow(int top) {
-  AddCaption("Label2", "Aantal beslissingsvariabelen :", top);
+  AddCaption("Label2", window_texts::kBeslisVar, top);
   AddCountRow(ProblemCount::kDecision, "lblNrBeslisVarM", "VScroll_NrBeslisVarM", top,
               kValueBoxWhite);
 }
@@ -130,7 +128,7 @@ void NewProblemDialog::ShowModel() {
 }
 
 void NewProblemDialog::ShowCount(QLabel& box, int count) {
-  box.setText(QString::fromStdString(BlankedNumber(count)));
+  box.setText(QString::fromStdString(NewProblemModel::CountText(count)));
 }
 
 void NewProblemDialog::OKButton_Click() {

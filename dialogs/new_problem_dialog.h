@@ -17,9 +17,6 @@ class ReversedSpin;
 // Background of the value boxes of counts the learner sets.
 constexpr Colour kValueBoxWhite{0xFF, 0xFF, 0xFF};
 
-constexpr char kLessEqualSign[] = "\u2264";
-constexpr char kGreaterEqualSign[] = "\u2265";
-
 // What frmNieuw_Simplex and frmNieuw_Big_M share: the yellow title, rows of a right-aligned
 // caption, a bordered value box and a spin right of it, the decision-variable row, and the
 // buttons OK and Annuleren. A view of NewProblemModel: it shows the model's spins and counts

@@ -31,6 +31,10 @@ const CountSpin& ColumnChoiceModel::Spin(Number number) const {
   return number == Number::kColumn ? column_ : row_;
 }
 
+std::string ColumnChoiceModel::Text(Number number) const {
+  return std::to_string(Spin(number).Value());
+}
+
 void ColumnChoiceModel::Set(Number number, int value) {
   if (!Has(number)) return;
   (number == Number::kColumn ? column_ : row_).SetValue(value);

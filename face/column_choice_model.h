@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/model/tableau.h"
@@ -24,6 +25,8 @@ class ColumnChoiceModel {
   // Whether the window chooses this number: only frmKolommen_vegen chooses a row.
   bool Has(Number number) const;
   const CountSpin& Spin(Number number) const;
+  // The text of the number's locked box: the number alone ("3").
+  std::string Text(Number number) const;
 
   // The learner moves a spin: to a number (kept within its limits), or by one press of an
   // arrow (Up and Down in its value box are those presses too). A number the window lacks is left

@@ -29,4 +29,13 @@ bool KeepsFocus(bool isCountBox, FocusWay way) {
   return isCountBox && way != FocusWay::kOther;
 }
 
+std::vector<TabStop> TabOrderOf(bool hasCancel, int countBoxes) {
+  std::vector<TabStop> order{{TabStopKind::kOk}};
+  if (hasCancel) order.push_back({TabStopKind::kAnnuleren});
+  for (int count = 0; count < countBoxes; ++count)
+    order.push_back({TabStopKind::kCountBox, count});
+  order.push_back({TabStopKind::kTxtFocus});
+  return order;
+}
+
 }  // namespace tablaris

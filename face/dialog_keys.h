@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace tablaris {
 
 // The keys a modal window answers itself; each face maps its own key codes to these.
@@ -23,5 +25,15 @@ enum class FocusWay { kTab, kBacktab, kOther };
 // Whether the control keeps the focus: only a count's value box reached by Tab or Backtab;
 // everything else, a click on a spin or a value box included, passes it on to txtFocus.
 bool KeepsFocus(bool isCountBox, FocusWay way);
+
+// The stops of Tab in a window with counts, in order: OK, Annuleren where there is one, the
+// counts' value boxes in reading order (count: 0 for the first), then txtFocus.
+enum class TabStopKind { kOk, kAnnuleren, kCountBox, kTxtFocus };
+struct TabStop {
+  TabStopKind kind;
+  int count = 0;
+  bool operator==(const TabStop& o) const { return kind == o.kind && count == o.count; }
+};
+std::vector<TabStop> TabOrderOf(bool hasCancel, int countBoxes);
 
 }  // namespace tablaris

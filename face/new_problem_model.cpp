@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "numbers/general_number_text.h"
+
 namespace tablaris {
 
 namespace {
@@ -103,6 +105,10 @@ int NewProblemModel::Count(ProblemCount count) const {
 
 DerivedCounts NewProblemModel::Derived() const {
   return DerivedCountsOf(Count(kLessEqual), Count(kGreaterEqual), Count(kEqual));
+}
+
+std::string NewProblemModel::CountText(int count) {
+  return BlankedNumber(count);
 }
 
 void NewProblemModel::Set(ProblemCount count, int value) {

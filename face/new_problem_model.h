@@ -46,6 +46,8 @@ class NewProblemModel {
   int Count(ProblemCount count) const;
   // The slack, surplus and artificial counts that follow from the working constraint counts.
   DerivedCounts Derived() const;
+  // The text of a count's value box, a derived count's too: the sign position in front (" 3").
+  static std::string CountText(int count);
 
   // The learner moves a spin: to a count (kept within its limits), or by one press of an
   // arrow (Up and Down in its value box are those presses too). A count the window lacks is left

@@ -17,11 +17,14 @@ PivotElementContent PivotElementOf(const Tableau& tableau);
 
 // One row of frmBasis_Oplossing: the basic variable's column with its kind and the text of its
 // value. Every row is filled, also those past the constraint rows, which stay hidden; a column
-// in no block (kNone) keeps the window's designed name.
+// in no block (kNone) keeps the window's designed name, "basisvar", and its look.
+inline constexpr char kBasisVarDesignedName[] = "basisvar";
 struct BasisRowContent {
   bool shown = false;
   ColumnClass variable;
   std::string value;
+  // Whether the row shows its variable's name and kind rather than the designed ones.
+  bool Named() const { return variable.kind != ColumnKind::kNone; }
 };
 
 // frmBasis_Oplossing: the current basic solution, read on loading, which lowers

@@ -2,27 +2,22 @@
 
 #include "graph/graph_look.h"
 #include "graph/plot/plot_coordinates.h"
+#include "graph/plot/plot_cross.h"
 #include "view/face_style.h"
 #include "view/twips.h"
 
 namespace tablaris {
 namespace {
 
-constexpr int kSide = 15;
 // The picture counts a twip as one of its units, so the cross's pixels make its size there.
-static_assert(kSide * kTwipsPerPixel == kCrossSize);
-constexpr const char* kPattern[kSide] = {
-    ".......#.......", ".......#.......", ".....#####.....", "....#..#..#....", "...#...#...#...",
-    "..#....#....#..", "..#....#....#..", "###############", "..#....#....#..", "..#....#....#..",
-    "...#...#...#...", "....#..#..#....", ".....#####.....", ".......#.......", ".......#.......",
-};
+static_assert(kCrossPixels * kTwipsPerPixel == kCrossSize);
 
 QImage MakeCross() {
-  QImage cross(kSide, kSide, QImage::Format_RGB32);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      cross.setPixelColor(x, y,
-                          ToQColor(kPattern[y][x] == '#' ? kPlotCrossRed : kPlotBackgroundWhite));
+  QImage cross(kCrossPixels, kCrossPixels, QImage::Format_RGB32);
+  for (int y = 0; y < kCrossPixels; ++y) {
+    for (int x = 0; x < kCrossPixels; ++x) {
+      cross.setPixelColor(
+          x, y, ToQColor(kCrossPattern[y][x] == kCrossRed ? kPlotCrossRed : kPlotBackgroundWhite));
     }
   }
   return cross;

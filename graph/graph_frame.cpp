@@ -4,11 +4,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPainter>
-#include <string>
 
 #include "engine/commands/menu_marks.h"
 #include "graph/cross_picture.h"
 #include "graph/graph_look.h"
+#include "graph/plot/graph_texts.h"
 #include "graph/plot_drawing.h"
 #include "graph/plot_picture.h"
 #include "view/face_style.h"
@@ -16,26 +16,6 @@
 
 namespace tablaris {
 namespace {
-
-const char kCaption[] = "Tablaris";
-const char kHandvat[] = "Handvat";
-const char kHandvatTip[] = " Handvat";
-const char kCrossTip[] = "Beweeg mij!";
-// "Let op!" on a line of its own, pushed there by the blanks.
-const std::string kNote =
-    "Let op!" + std::string(23, ' ') +
-    "Alleen LP-problemen met twee beslissingsvariabelen zijn grafisch oplosbaar.";
-const char kF[] = "F = ";
-const char kX1[] = "x 1 =";
-const char kX2[] = "x 2 = ";
-const char kRegion[] = "Toegestane gebied";
-const char kObjective[] = "Doelfunctie F";
-const char kLevel[] = "Niveaulijn";
-const char kConstraints[] = "Restricties";
-const char kKopieren[] = "Kopiëren";
-const char kKopierenTip[] = "Afbeelding kopiëren naar klembord";
-const char kReset[] = "Reset";
-const char kSluiten[] = "Sluiten";
 
 QRect Placed(const TwipsBox& box) {
   return TwipsRect(box.left, box.top, box.width, box.height);
@@ -100,7 +80,7 @@ int MiddleOf(int rowTop) {
 CrossImage::CrossImage(QWidget& picture) : PointerRelay<QWidget>(&picture) {
   setObjectName("imgCross");
   setFixedSize(CrossPicture().size());
-  setToolTip(QString::fromUtf8(kCrossTip));
+  setToolTip(QString::fromUtf8(graph_texts::kCrossTip));
   setCursor(Qt::SizeAllCursor);
 }
 
@@ -113,7 +93,7 @@ void CrossImage::paintEvent(QPaintEvent*) {
 }
 
 GraphFrame::GraphFrame(QWidget& control, EngineContext& context)
-    : QGroupBox(QString::fromUtf8(kCaption), &control), context_(context) {
+    : QGroupBox(QString::fromUtf8(graph_texts::kCaption), &control), context_(context) {
   setObjectName("frmGrafiek");
   setAutoFillBackground(true);
   place_ = {frame::kFrame.left, frame::kFrame.top};
@@ -127,10 +107,10 @@ GraphFrame::GraphFrame(QWidget& control, EngineContext& context)
 }
 
 void GraphFrame::CreateHandle() {
-  cmdFrame_ = new PointerRelay<QPushButton>(QString::fromUtf8(kHandvat), this);
+  cmdFrame_ = new PointerRelay<QPushButton>(QString::fromUtf8(graph_texts::kHandvat), this);
   cmdFrame_->setObjectName("cmdFrame");
   cmdFrame_->setGeometry(Placed(frame::kHandle));
-  cmdFrame_->setToolTip(QString::fromUtf8(kHandvatTip));
+  cmdFrame_->setToolTip(QString::fromUtf8(graph_texts::kHandvatTip));
   cmdFrame_->setCursor(Qt::OpenHandCursor);
   cmdFrame_->setFocusPolicy(Qt::ClickFocus);
   Fill(*cmdFrame_, kGraphHandleRed);
@@ -152,14 +132,14 @@ void GraphFrame::CreatePicture() {
 }
 
 void GraphFrame::CreateValues() {
-  auto* note = NewLabel(*this, "Label7", QString::fromStdString(kNote), frame::kNote);
+  auto* note = NewLabel(*this, "Label7", QString::fromUtf8(graph_texts::kNote), frame::kNote);
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  NewLabel(*this, "Label4", kF, NameBox(frame::kFTop));
+  NewLabel(*this, "Label4", graph_texts::kF, NameBox(frame::kFTop));
   lblDoelfunctie_ = NewLabel(*this, "lblDoelfunctie", QString(), ValueBox(frame::kFTop));
-  NewLabel(*this, "Label5", kX1, NameBox(frame::kX1Top));
+  NewLabel(*this, "Label5", graph_texts::kX1, NameBox(frame::kX1Top));
   lblValX1_ = NewLabel(*this, "lblValX1", QString(), ValueBox(frame::kX1Top));
-  NewLabel(*this, "Label6", kX2, NameBox(frame::kX2Top));
+  NewLabel(*this, "Label6", graph_texts::kX2, NameBox(frame::kX2Top));
   lblValX2_ = NewLabel(*this, "lblValX2", QString(), ValueBox(frame::kX2Top));
 }
 
@@ -168,27 +148,27 @@ void GraphFrame::CreateLegend() {
   auto* region = NewLabel(*this, "Label8", QString(),
                           LegendSample(frame::kRegionRowTop, frame::kLegendRowHeight));
   Fill(*region, kPlotRegionYellow);
-  NewLabel(*this, "Label9", kRegion, LegendLabel(frame::kRegionRowTop));
+  NewLabel(*this, "Label9", graph_texts::kRegion, LegendLabel(frame::kRegionRowTop));
   auto* cross = NewLabel(*this, "Image1", QString(),
                          LegendSample(frame::kCrossRowTop, frame::kLegendRowHeight));
   cross->setPixmap(QPixmap::fromImage(CrossPicture()));
-  NewLabel(*this, "Label10", kObjective, LegendLabel(frame::kCrossRowTop));
+  NewLabel(*this, "Label10", graph_texts::kObjective, LegendLabel(frame::kCrossRowTop));
   NewLine(*this, "Line60", kPlotLevelBlue,
           LegendSample(MiddleOf(frame::kLevelRowTop), frame::kLegendLineHeight));
-  NewLabel(*this, "Label11", kLevel, LegendLabel(frame::kLevelRowTop));
+  NewLabel(*this, "Label11", graph_texts::kLevel, LegendLabel(frame::kLevelRowTop));
   NewLine(*this, "Line16", kPlotConstraintGreen,
           LegendSample(MiddleOf(frame::kConstraintRowTop), frame::kLegendLineHeight));
-  NewLabel(*this, "Label12", kConstraints, LegendLabel(frame::kConstraintRowTop));
+  NewLabel(*this, "Label12", graph_texts::kConstraints, LegendLabel(frame::kConstraintRowTop));
 }
 
 void GraphFrame::CreateButtons() {
-  QPushButton* kopieren = NewButton(*this, "cmdKopieren", kKopieren, frame::kKopieren);
-  kopieren->setToolTip(QString::fromUtf8(kKopierenTip));
+  QPushButton* kopieren = NewButton(*this, "cmdKopieren", graph_texts::kKopieren, frame::kKopieren);
+  kopieren->setToolTip(QString::fromUtf8(graph_texts::kKopierenTip));
   connect(kopieren, &QPushButton::clicked, this, [this] { cmdKopieren_Click(); });
-  connect(NewButton(*this, "cmdReset", kReset, frame::kReset), &QPushButton::clicked, this,
-          [this] { cmdReset_Click(); });
-  connect(NewButton(*this, "cmdSluiten", kSluiten, frame::kSluiten), &QPushButton::clicked, this,
-          [this] { cmdSluiten_Click(); });
+  connect(NewButton(*this, "cmdReset", graph_texts::kReset, frame::kReset), &QPushButton::clicked,
+          this, [this] { cmdReset_Click(); });
+  connect(NewButton(*this, "cmdSluiten", graph_texts::kSluiten, frame::kSluiten),
+          &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
 }
 
 // ---- Drawing ----
@@ -202,22 +182,32 @@ void GraphFrame::SetChecked(bool checked) {
 }
 
 void GraphFrame::mnu_Grafiek_Click() {
+  Click(GraphButton::kGrafisch);
+}
+
+void GraphFrame::Click(GraphButton button) {
   const Tableau& t = context_.tableau;
-  if (t.intTableauNr == 1) ClearPicture();
-  if (Checked()) {
-    SetChecked(false);
-    hide();
-  } else {
-    SetChecked(true);
+  const GraphClick click = GraphClickOf(button, t.intTableauNr, Checked());
+  if (click.clearPicture) ClearPicture();
+  SetChecked(click.shown);
+  if (click.shown) {
     show();
     raise();
-    if (t.intTableauNr > 0) {
+  } else {
+    hide();
+  }
+  switch (click.drawing) {
+    case GraphDrawing::kProblem:
       DrawProblem();
-    } else if (t.intTableauNr == 0) {
+      break;
+    case GraphDrawing::kCoordinateSystem:
       picture_->SetCoordinateSystem();
-    }
+      break;
+    case GraphDrawing::kNothing:
+      break;
   }
   if (const auto marker = MarkerOfBasicSolution(t, axes_)) Show(*marker);
+  if (click.focusTxtFocus) context_.face.FocusTxtFocus();
 }
 
 // Successive tableaux of one problem paint over each other; another problem's would be drawn
@@ -260,6 +250,10 @@ void GraphFrame::PlaceFrame(FramePlace place) {
 
 // ---- Dragging ----
 
+bool GraphFrame::Drags(Qt::MouseButtons held) {
+  return DragsWithButtons(held.testFlag(Qt::LeftButton), (held & ~Qt::LeftButton) != 0);
+}
+
 QPointF GraphFrame::InTwips(QPointF pixels) {
   return pixels * kTwipsPerPixel;
 }
@@ -270,7 +264,7 @@ void GraphFrame::cmdFrame_MouseDown(Qt::MouseButton button, QPointF at) {
 }
 
 void GraphFrame::cmdFrame_MouseMove(Qt::MouseButtons held, QPointF at) {
-  if (held != Qt::LeftButton || !grab_.Drags(kHandleHeight)) return;
+  if (!Drags(held) || !grab_.Drags(kHandleHeight)) return;
   const QPointF offset = InTwips(at);
   const int controlWidth = parentWidget()->width() * kTwipsPerPixel;
   PlaceFrame(DraggedFrame(place_, grab_, offset.x(), offset.y(), controlWidth));
@@ -287,7 +281,7 @@ void GraphFrame::imgCross_MouseDown(Qt::MouseButton button, QPointF at) {
 
 // The cross shows a trial point; the tableau stays as it is.
 void GraphFrame::imgCross_MouseMove(Qt::MouseButtons held, QPointF at) {
-  if (held != Qt::LeftButton || !grab_.Drags(kCrossSize)) return;
+  if (!Drags(held) || !grab_.Drags(kCrossSize)) return;
   const QPointF offset = picture_->InUnits(at);
   Show(MarkerOfCross(DraggedCross(cross_, grab_, offset.x(), offset.y()), context_.tableau, axes_));
 }
@@ -295,14 +289,11 @@ void GraphFrame::imgCross_MouseMove(Qt::MouseButtons held, QPointF at) {
 // ---- Buttons ----
 
 void GraphFrame::cmdReset_Click() {
-  SetChecked(!Checked());
-  mnu_Grafiek_Click();
-  context_.face.FocusTxtFocus();
+  Click(GraphButton::kReset);
 }
 
 void GraphFrame::cmdSluiten_Click() {
-  mnu_Grafiek_Click();
-  context_.face.FocusTxtFocus();
+  Click(GraphButton::kSluiten);
 }
 
 void GraphFrame::cmdKopieren_Click() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/commands/engine_context.h"
+#include "graph/plot/graph_clicks.h"
 #include "graph/plot/plot_axes.h"
 #include "graph/plot/plot_drag.h"
 #include "graph/plot/plot_marker.h"
@@ -62,6 +63,8 @@ class TABLARIS_EXPORT GraphFrame : public QGroupBox {
   void CreateLegend();
   void CreateButtons();
 
+  // What a click of "&Grafisch" or of a button of the graph does.
+  void Click(GraphButton button);
   bool Checked() const;
   void SetChecked(bool checked);
   void DrawProblem();
@@ -74,6 +77,7 @@ class TABLARIS_EXPORT GraphFrame : public QGroupBox {
   void cmdFrame_MouseUp();
   void imgCross_MouseDown(Qt::MouseButton button, QPointF at);
   void imgCross_MouseMove(Qt::MouseButtons held, QPointF at);
+  static bool Drags(Qt::MouseButtons held);
   // Pointer positions on the handle in twips; on the cross in the picture's units.
   static QPointF InTwips(QPointF pixels);
 

@@ -9,25 +9,12 @@
 #include "graph/graph_look.h"
 #include "graph/plot/plot_lines.h"
 #include "graph/plot/plot_region.h"
+#include "graph/plot/plot_scale.h"
 #include "graph/plot_picture.h"
-#include "numbers/number_text.h"
 #include "view/face_style.h"
 
 namespace tablaris {
 namespace {
-
-constexpr int kGridLines = 10;
-constexpr double kGridPitch = kPlotSide / kGridLines;
-// Ticks and axes reach this far past the axis, and ticks this far into the plot.
-constexpr double kTickOutside = -90;
-constexpr double kTickInside = 15;
-// Where the axis texts start: each at its top left corner. The maximum of x1 ends about at
-// the end of its axis, a character being about this wide.
-constexpr PlotPoint kX1NameAt{3090, 120};
-constexpr double kX1MaximumTop = -120;
-constexpr double kCharacterWidth = 45;
-constexpr PlotPoint kX2NameAt{-120, 3270};
-constexpr PlotPoint kX2MaximumAt{45, 3090};
 
 // Each feasible sample as one pixel, straight into the drawing.
 void DrawRegion(PlotPicture& picture, const Tableau& t, const PlotAxes& axes) {
@@ -50,20 +37,13 @@ void DrawRegion(PlotPicture& picture, const Tableau& t, const PlotAxes& axes) {
   }
 }
 
-void DrawAxes(QPainter& painter) {
-  DrawSegment(painter, {{0, kTickOutside}, {0, kPlotSide}}, kPlotAxisBlack);
-  DrawSegment(painter, {{kTickOutside, 0}, {kPlotSide, 0}}, kPlotAxisBlack);
+Colour InkOf(ScaleInk ink) {
+  return ink == ScaleInk::kGrid ? kPlotGridGrey : kPlotAxisBlack;
 }
 
-// k = 10 draws the top and right borders.
-void DrawGrid(QPainter& painter) {
-  for (int k = 1; k <= kGridLines; ++k) {
-    const double at = kGridPitch * k;
-    DrawSegment(painter, {{0, at}, {kPlotSide, at}}, kPlotGridGrey);
-    DrawSegment(painter, {{kTickOutside, at}, {kTickInside, at}}, kPlotAxisBlack);
-    DrawSegment(painter, {{at, 0}, {at, kPlotSide}}, kPlotGridGrey);
-    DrawSegment(painter, {{at, kTickOutside}, {at, kTickInside}}, kPlotAxisBlack);
-  }
+void DrawScale(QPainter& painter) {
+  for (const ScaleLine& line : ScaleLines())
+    DrawSegment(painter, line.segment, InkOf(line.ink));
 }
 
 // Text with its top left corner at the current position, on an opaque white background.
@@ -79,11 +59,8 @@ void Print(PlotPicture& picture, QPainter& painter, PlotPoint at, const std::str
 void DrawTexts(PlotPicture& picture, QPainter& painter, const PlotAxes& axes) {
   painter.resetTransform();
   painter.setFont(FaceFont());
-  const std::string maxX1 = Trimmed(axes.strMaxX1);
-  Print(picture, painter, kX1NameAt, "x 1");
-  Print(picture, painter, {kPlotSide - kCharacterWidth * maxX1.size(), kX1MaximumTop}, maxX1);
-  Print(picture, painter, kX2NameAt, "x 2");
-  Print(picture, painter, kX2MaximumAt, Trimmed(axes.strMaxX2) + " ");
+  for (const AxisText& text : AxisTexts(axes))
+    Print(picture, painter, text.at, text.text);
 }
 
 }  // namespace
@@ -98,8 +75,7 @@ void DrawProblem(PlotPicture& picture, const Tableau& t, const PlotAxes& axes) {
   {
     QPainter painter(&picture.Drawing());
     painter.setTransform(picture.Transform());
-    DrawAxes(painter);
-    DrawGrid(painter);
+    DrawScale(painter);
     DrawTexts(picture, painter, axes);
     painter.setTransform(picture.Transform());
     for (const Segment& line : ConstraintLines(t, axes.dblMaxX1, axes.dblMaxX2)) {

@@ -1,7 +1,6 @@
 #include "graph/plot_picture.h"
 
 #include <QPainter>
-#include <cmath>
 
 #include "graph/graph_look.h"
 #include "graph/plot_drawing.h"
@@ -12,12 +11,9 @@ namespace tablaris {
 namespace {
 
 constexpr int kBorder = 1;
-// Points that the design places exactly between two pixels may come out a hair off by
-// rounding; they still go to the same side.
-constexpr double kHalfPixelSlack = 1e-6;
 
-int PixelIndex(double coordinate) {
-  return static_cast<int>(std::floor(coordinate + 0.5 + kHalfPixelSlack));
+QTransform TransformOf(const PlotPixels& system) {
+  return {system.scaleX, 0, 0, system.scaleY, system.offsetX, system.offsetY};
 }
 
 }  // namespace
@@ -32,7 +28,7 @@ PlotPicture::PlotPicture(QWidget& parent, const char* name) : QFrame(&parent) {
   drawing_ = QImage(box.size() - QSize(2 * kBorder, 2 * kBorder), QImage::Format_RGB32);
   Clear();
   // Until the plot's system is set the picture counts in twips from its top left corner.
-  transform_ = QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+  SetSystem(PlotPixels::Scaled(kTwipsPerPixel));
 }
 
 void PlotPicture::Clear() {
@@ -41,16 +37,17 @@ void PlotPicture::Clear() {
 }
 
 void PlotPicture::SetCoordinateSystem() {
-  QTransform system;
-  system.scale(drawing_.width() / (kPlotRight - kPlotLeft),
-               drawing_.height() / (kPlotBottom - kPlotTop));
-  system.translate(-kPlotLeft, -kPlotTop);
-  transform_ = system;
+  SetSystem(PlotPixels::PlotSystem(drawing_.width(), drawing_.height()));
+}
+
+void PlotPicture::SetSystem(const PlotPixels& system) {
+  system_ = system;
+  transform_ = TransformOf(system);
 }
 
 QPoint PlotPicture::PixelOf(PlotPoint point) const {
-  const QPointF at = transform_.map(QPointF(point.x, point.y));
-  return {PixelIndex(at.x()), PixelIndex(at.y())};
+  const PlotPixel pixel = system_.PixelOf(point);
+  return {pixel.x, pixel.y};
 }
 
 QPoint PlotPicture::PlacedAt(PlotPoint point) const {
@@ -58,7 +55,7 @@ QPoint PlotPicture::PlacedAt(PlotPoint point) const {
 }
 
 QPointF PlotPicture::InUnits(QPointF pixels) const {
-  return {pixels.x() / std::abs(transform_.m11()), pixels.y() / std::abs(transform_.m22())};
+  return {system_.UnitsAcross(pixels.x()), system_.UnitsDown(pixels.y())};
 }
 
 void PlotPicture::SetLine(std::optional<Segment> line) {

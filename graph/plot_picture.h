@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "graph/plot/plot_coordinates.h"
+#include "graph/plot/plot_pixels.h"
 #include "numbers/exported.h"
 
 namespace tablaris {
@@ -26,8 +27,7 @@ class TABLARIS_EXPORT PlotPicture : public QFrame {
   // The plot's coordinate system for everything drawn from now on.
   void SetCoordinateSystem();
   const QTransform& Transform() const { return transform_; }
-  // The pixel of the drawing that a point of the coordinate system falls in: a point halfway
-  // between pixels goes right and down, as the toolkit draws a one-pixel line.
+  // The pixel of the drawing that a point of the coordinate system falls in (PlotPixels).
   QPoint PixelOf(PlotPoint point) const;
   // The same pixel in the picture box, inside its border.
   QPoint PlacedAt(PlotPoint point) const;
@@ -42,7 +42,11 @@ class TABLARIS_EXPORT PlotPicture : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void SetSystem(const PlotPixels& system);
+
   QImage drawing_;
+  PlotPixels system_;
+  // The same system, for the painter.
   QTransform transform_;
   std::optional<Segment> line_;
 };

@@ -55,6 +55,8 @@ class Face {
 
   // The click handler of "&Grafisch": toggles the graph and draws it when it turns it on.
   virtual void mnu_Grafiek_Click() = 0;
+  // A problem set up or read: the graph hidden and its picture white, so that the new problem
+  // is never drawn over the old one.
   virtual void HideGraph() = 0;
 
   // The keyboard focus to the hidden box txtFocus; a cell being edited validates first.
@@ -69,7 +71,8 @@ class Face {
   virtual void SetVScrollRange(int minimum, int maximum, int value) = 0;
 
   virtual void ProcessPendingEvents() = 0;
-  // The pause of automatic sweeping, during which no events are processed.
+  // The pause of automatic sweeping, during which no events are processed; what the learner
+  // typed or clicked meanwhile is dropped afterwards, never taken.
   virtual void PauseOneSecond() = 0;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tablaris {
 bool IsMenuChecked(const Tableau& tableau, const MenuState& menus, MenuItem item) {
-  return item == MenuItem::kBreuken ? tableau.blnBreuken == kTrue : menus.Checked(item);
+  return IsModelMark(item) ? tableau.blnBreuken == kTrue : menus.Checked(item);
 }
 
 }  // namespace tablaris

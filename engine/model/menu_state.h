@@ -32,6 +32,12 @@ struct MenuState {
   std::array<bool, kMenuItems> enabled{true, true, true, true};
 };
 
+// Whether the item's mark is the shared model's ("&Breuken"), so that every control of the
+// thread shows it, rather than one control's own.
+constexpr bool IsModelMark(MenuItem item) {
+  return item == MenuItem::kBreuken;
+}
+
 TABLARIS_EXPORT bool IsMenuChecked(const Tableau& tableau, const MenuState& menus, MenuItem item);
 
 }  // namespace tablaris

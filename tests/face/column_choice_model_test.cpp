@@ -107,5 +107,17 @@ TEST(ColumnChoiceModel, RemembersNothingFromTheLastOpening) {
   }
 }
 
+// The locked boxes show the number alone, without the sign position of the count boxes.
+TEST(ColumnChoiceModel, ItsBoxesShowTheNumberAlone) {
+  Tableau tableau;
+  tableau.NrKleinerGelijkVglen = 3;
+  tableau.RecomputeDerivedCounts();
+  ColumnChoiceModel model(tableau, ColumnChoiceModel::Choice::kVegen);
+  model.Set(ColumnChoiceModel::Number::kColumn, 2);
+  model.Set(ColumnChoiceModel::Number::kRow, 3);
+  EXPECT_EQ(model.Text(ColumnChoiceModel::Number::kColumn), "2");
+  EXPECT_EQ(model.Text(ColumnChoiceModel::Number::kRow), "3");
+}
+
 }  // namespace
 }  // namespace tablaris

@@ -1,7 +1,9 @@
-// The keys a modal window answers itself, and where its keyboard focus may rest.
+// The keys a modal window answers itself, where its keyboard focus may rest, and the order of Tab.
 #include "face/dialog_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tablaris {
 namespace {
@@ -65,6 +67,16 @@ TEST(KeepsFocus, OnlyACountBoxReachedByTabOrBacktab) {
     SCOPED_TRACE(::testing::Message() << c.countBox << " " << static_cast<int>(c.way));
     EXPECT_EQ(KeepsFocus(c.countBox, c.way), c.keeps);
   }
+}
+
+TEST(TabOrderOf, TheButtonsThenTheCountsInReadingOrderThenTxtFocus) {
+  using K = TabStopKind;
+  EXPECT_EQ(TabOrderOf(true, 2),
+            (std::vector<TabStop>{
+                {K::kOk}, {K::kAnnuleren}, {K::kCountBox, 0}, {K::kCountBox, 1}, {K::kTxtFocus}}));
+  EXPECT_EQ(TabOrderOf(true, 0), (std::vector<TabStop>{{K::kOk}, {K::kAnnuleren}, {K::kTxtFocus}}));
+  EXPECT_EQ(TabOrderOf(false, 1),
+            (std::vector<TabStop>{{K::kOk}, {K::kCountBox, 0}, {K::kTxtFocus}}));
 }
 
 }  // namespace

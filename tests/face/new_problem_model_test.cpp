@@ -334,5 +334,12 @@ TEST(CountSpin, ALimitThatPassesTheOtherTakesItAlongAndMovesTheCount) {
   EXPECT_EQ(m.AimOf(CountPress::kNone), 5);
 }
 
+// A count's value box keeps the sign position in front of the count, as a number of the grid.
+TEST(NewProblemModel, ACountsBoxShowsTheSignPositionInFront) {
+  EXPECT_EQ(NewProblemModel::CountText(3), " 3");
+  EXPECT_EQ(NewProblemModel::CountText(10), " 10");
+  EXPECT_EQ(NewProblemModel::CountText(0), " 0");
+}
+
 }  // namespace
 }  // namespace tablaris

@@ -130,6 +130,17 @@ TEST(BasisSolutionModel, ReadsEachRowsVariableAndTextOfItsValue) {
   }
 }
 
+// A row whose basic column lies in no block shows the designed name, not a variable's.
+TEST(BasisSolutionModel, ARowInNoBlockKeepsTheDesignedName) {
+  Tableau tableau = WithCounts(2, 2, 0, 0);
+  tableau.intBasis[1] = 3;
+  tableau.intBasis[2] = 0;
+  const BasisSolutionModel model(tableau);
+  EXPECT_TRUE(model.Rows()[1].Named());
+  EXPECT_FALSE(model.Rows()[2].Named());
+  EXPECT_STREQ(kBasisVarDesignedName, "basisvar");
+}
+
 TEST(BasisSolutionModel, LoadingLowersTheFlagAndOnlyOkRaisesIt) {
   Tableau tableau;
   tableau.blnUitvoeren = kTrue;
