@@ -199,8 +199,9 @@ std::string SaveWithFault(const SaveFault& fault, const fs::path& folder) {
 }
 
 TEST(TableauFileFaults, AFailedSaveReportsWhyAndLeavesTheFolderAsItWas) {
-  const auto folderOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  constexpr auto folderOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                              fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
   const SaveFault faults[] = {
       {"a full disk", Confinement::kFullDisk, [](const fs::path& f) { OldFile(f); }, "bestaand.tbl",
        "De schijf is vol: "},
@@ -211,7 +212,7 @@ TEST(TableauFileFaults, AFailedSaveReportsWhyAndLeavesTheFolderAsItWas) {
        },
        "bestaand.tbl", "Toegang geweigerd: "},
       {"a folder without write permission", Confinement::kUnprivileged,
-       [folderOnly](const fs::path& f) {
+       [](const fs::path& f) {
          OldFile(f, fs::perms::all);
          fs::permissions(f, folderOnly);
        },
