@@ -69,9 +69,9 @@ const ModalWindow kModalWindows[] = {
      },
      false, false,
      [](Desktop& d, WindowId) {
-       d.Key("Return");
-       // Esc then gives the cell its stored text back and leaves it.
-       d.WaitUntilClosed(kMessageTitle);
+       // Esc then gives the cell its stored text back and leaves it. Until the window manager
+       // has given the main window the focus again, no window would get the key.
+       d.Dismiss(kMessageTitle, "Return");
        d.Key("Escape");
      }},
 };

@@ -407,18 +407,15 @@ void Desktop::StartX() {
 void Desktop::StartWindowManager() {
   const std::string config = InFolder("openbox.xml");
   std::ofstream(config) << kOpenboxConfig;
-  openbox_ = Spawn({"openbox", "--sm-disable", "--config-file", config});
-  // The window manager is in charge once it names its check window on the root.
-  const bool managed = WaitUntil(
-      [this] {
-        int format = 0;
-        const auto check =
-            Property(display_, DefaultRootWindow(display_),
-                     Intern(display_, "_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, format);
-        return check && format == 32 && !check->empty();
-      },
-      kStartMilliseconds);
-  if (!managed) throw std::runtime_error("openbox did not start:\n" + Log("openbox"));
+  // Openbox takes the root long before its startup ends, and a request that its startup reads
+  // meanwhile waits in its own queue until some later event comes: a window mapped then would
+  // stay unmapped. It runs its startup command once it is about to handle every event.
+  const std::string started = InFolder("openbox.started");
+  openbox_ =
+      Spawn({"openbox", "--sm-disable", "--config-file", config, "--startup", "touch " + started});
+  if (!WaitUntil([&] { return fs::exists(started); }, kStartMilliseconds)) {
+    throw std::runtime_error("openbox did not start:\n" + Log("openbox"));
+  }
 }
 
 void Desktop::HoldWindowManager() {
@@ -429,6 +426,14 @@ void Desktop::HoldWindowManager() {
 void Desktop::ResumeWindowManager() {
   Sync();
   if (windowManagerHeld_ && kill(openbox_, SIGCONT) == 0) windowManagerHeld_ = false;
+}
+
+std::string Desktop::VaroState() {
+  int status = 0;
+  if (varo_ <= 0 || waitpid(varo_, &status, WNOHANG) != varo_) return "varo runs";
+  varo_ = -1;
+  if (WIFSIGNALED(status)) return "varo was ended by signal " + std::to_string(WTERMSIG(status));
+  return "varo ended with exit code " + std::to_string(WEXITSTATUS(status));
 }
 
 void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow& mainWindow) {
@@ -442,7 +447,10 @@ void Desktop::Launch(const std::vector<std::string>& arguments, const MainWindow
   } else {
     main = WaitForWindow(mainWindow.title, kStartMilliseconds);
   }
-  if (!main) throw std::runtime_error("varo's window did not come:\n" + Log("varo"));
+  if (!main) {
+    throw std::runtime_error("varo's window did not come (" + VaroState() + "):\n" + Describe() +
+                             "\n" + Log("varo"));
+  }
   main_ = *main;
   if (mainWindow.underAModalWindow) return;
   // Painted and active: the strip turns teal on the first show.

@@ -240,6 +240,8 @@ class Desktop {
   void StartWindowManager();
   // Notes the step that failed, for Describe; false.
   bool Trouble(const std::string& what);
+  // Whether varo still runs, or how it ended.
+  std::string VaroState();
   bool HasFocus(WindowId window) const;
   // The top left pixel of the active header strip's teal, in twips of the window.
   std::optional<Place> FindControl() const;

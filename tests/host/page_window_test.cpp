@@ -765,8 +765,9 @@ TEST_F(PageTest, AScriptCannotMakeOrGoThroughMoreThanTheLimitInOneCall) {
 TEST_F(PageTest, CodeThatTakesTooMuchMemoryIsStoppedAndThePageStaysUsable) {
   memory_ = std::size_t{64} << 20;
   const Clock::time_point start = Clock::now();
-  Open(ControlObject("Varo1") +
-       Script("var kept = [];\nfor (;;) kept.push(new Array(1 << 18).fill(1));") +
+  // Texts of 2 MB each: the code reaches the limit with little work of its own, well within a
+  // second also on a busy machine.
+  Open(ControlObject("Varo1") + Script("var kept = [];\nfor (;;) kept.push('x'.repeat(1 << 20));") +
        Script("kept = null; Varo1.prmRL = ' 7';"));
   EXPECT_LT(Since(start), 3s);
   ASSERT_EQ(err_.size(), 1u) << errors();
