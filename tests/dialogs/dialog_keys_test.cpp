@@ -100,13 +100,6 @@ bool MarkShown(QWidget& box) {
   return mark != nullptr && mark->isVisible();
 }
 
-// Tab from where the focus is until the box has it; false when the chain never reaches it.
-bool TabTo(QWidget& box) {
-  for (int i = 0; i < 12 && Focused() != &box; ++i)
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-  return Focused() == &box;
-}
-
 // Everything the window shows and every spin's range, by name.
 std::map<std::string, std::string> Shown(QDialog& window) {
   std::map<std::string, std::string> shown;
