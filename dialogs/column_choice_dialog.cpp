@@ -37,7 +37,6 @@ ColumnChoiceDialog::ColumnChoiceDialog(Tableau& tableau, ColumnChoiceModel::Choi
       next_left_(kLineLeft) {
   QPushButton* cancel = AddCancelButton(kCancelLeft, kButtonTop);
   QPushButton* ok = AddOkButton(kOkLeft, kButtonTop);
-  ApplyTabOrder();
   connect(ok, &QPushButton::clicked, this, &ColumnChoiceDialog::Confirm);
   connect(cancel, &QPushButton::clicked, this, &ColumnChoiceDialog::reject);
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "view/key_translation.h"
+
 namespace tablaris {
 
 namespace {
@@ -34,15 +36,14 @@ class FocusMark : public QWidget {
 }  // namespace
 
 DialogKey DialogKeyOf(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+  switch (VirtualKey(event.key())) {
+    case kKeyEnter:
       return DialogKey::kEnter;
-    case Qt::Key_Escape:
+    case kEscapeKey:
       return DialogKey::kEscape;
-    case Qt::Key_Up:
+    case kKeyUp:
       return DialogKey::kUp;
-    case Qt::Key_Down:
+    case kKeyDown:
       return DialogKey::kDown;
     default:
       return DialogKey::kOther;

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace tablaris {
 
-// A Qt key as the dialogs' rules name it.
+// A Qt key as the dialogs' rules name it, read as the control reads its keys
+// (view/key_translation.h).
 DialogKey DialogKeyOf(const QKeyEvent& event);
 
 // The keyboard's way to a spin: the value box beside it hands Up and Down, as the dialogs'

@@ -34,8 +34,6 @@ class TABLARIS_EXPORT FixedDialog : public QDialog {
   // order the counts are added after Annuleren (or OK), and it hands Up and Down on as presses
   // of the spin's arrows. Every other way in, a click included, passes the focus on as before.
   void AddCountKeys(QWidget& box, CountKeys::Press press);
-  // Tab through the buttons and the counts as the dialogs' rules order them (TabOrderOf).
-  void ApplyTabOrder();
   void FocusTxtFocus();
 
   bool event(QEvent* event) override;
@@ -45,6 +43,8 @@ class TABLARIS_EXPORT FixedDialog : public QDialog {
 
  private:
   QPushButton* AddButton(const char* name, const char* caption, int left, int top);
+  // Tab through the buttons and the counts as the dialogs' rules order them (TabOrderOf).
+  void ApplyTabOrder();
   bool KeepsFocus(QObject* watched, QEvent* event) const;
 
   QLineEdit* txtFocus_ = nullptr;

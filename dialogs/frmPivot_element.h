@@ -7,7 +7,7 @@
 namespace tablaris {
 
 // Shows the pivot element the search found: intPivotRij and intPivotKolom, read on loading.
-// Only OK closes it.
+// OK is its one button, which Enter and Escape both press.
 class TABLARIS_EXPORT frmPivot_element : public FixedDialog {
   Q_OBJECT
 

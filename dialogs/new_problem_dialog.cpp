@@ -57,7 +57,6 @@ NewProblemDialog::NewProblemDialog(Tableau& tableau, NewProblemModel::Method met
   const int buttonTop = clientHeightTwips - kButtonBottomMargin - kButtonHeight;
   QPushButton* ok = AddOkButton(kOkLeft, buttonTop);
   QPushButton* cancel = AddCancelButton(kCancelLeft, buttonTop);
-  ApplyTabOrder();
   connect(ok, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -170,10 +170,7 @@ class Leaving : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(Leaving, OkWritesOnlyItsChoicesAndCancelNothing) {
   const LeaveCase& c = GetParam();
-  Tableau tableau = HoldingOtherChoices();
-  tableau.NrBeslisVar = 3;
-  tableau.NrKleinerGelijkVglen = 4;
-  tableau.RecomputeDerivedCounts();
+  Tableau tableau = WithCounts(kRanges[0]);
   std::unique_ptr<QDialog> window = KindOf(c.kind).make(tableau, nullptr);
   ShowActive(*window);
   ClickUp(ColumnSpin(*window), c.column_clicks_up);

@@ -23,10 +23,13 @@
 #include "dialogs/frmNieuw_Simplex.h"
 #include "dialogs/reversed_spin.h"
 #include "engine/model/tableau.h"
+#include "tests/support/dialog_cases.h"
 #include "window_checks.h"
 
 namespace tablaris {
 namespace {
+
+using dialog_cases::CaseName;
 
 // A count: its value box, which the keyboard reaches, and the spin beside it, with the limits
 // it has in the problem below.
@@ -95,13 +98,6 @@ QWidget* Focused() {
 bool MarkShown(QWidget& box) {
   auto* mark = box.findChild<QWidget*>("focusMark");
   return mark != nullptr && mark->isVisible();
-}
-
-// Tab from where the focus is until the box has it; false when the chain never reaches it.
-bool TabTo(QWidget& box) {
-  for (int i = 0; i < 12 && Focused() != &box; ++i)
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-  return Focused() == &box;
 }
 
 // Everything the window shows and every spin's range, by name.
@@ -268,10 +264,7 @@ TEST_P(EachKeyedDialog, AClickOnASpinCountsAndLeavesTheKeyboardWhereItWas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EachKeyedDialog, ::testing::ValuesIn(kDialogs),
-                         [](const ::testing::TestParamInfo<KeyedDialog>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachKeyedDialog, ::testing::ValuesIn(kDialogs), CaseName());
 
 // ---- Enter and Escape, wherever the focus is.
 
@@ -307,9 +300,9 @@ class EachDialogAndClosing : public ::testing::TestWithParam<std::tuple<KeyedDia
 TEST_P(EachDialogAndClosing, EnterIsOkAndEscapeIsAnnuleren) {
   const auto& [kind, closing] = GetParam();
   Tableau tableau = Problem();
-  tableau.intNormeerKolom = 11;
-  tableau.intPivotKolom = 12;
-  tableau.intPivotRij = 13;
+  tableau.intNormeerKolom = dialog_cases::kHeldNormeerKolom;
+  tableau.intPivotKolom = dialog_cases::kHeldPivotKolom;
+  tableau.intPivotRij = dialog_cases::kHeldPivotRij;
   std::unique_ptr<QDialog> window = kind.make(tableau);
   ShowActive(*window);
   // A count changed first, so that writing it shows.

@@ -26,6 +26,7 @@
 #include "tests/support/dialog_cases.h"
 #include "tests/support/find_child.h"
 #include "view/twips.h"
+#include "window_checks.h"
 
 namespace tablaris {
 namespace {
@@ -229,8 +230,7 @@ void ClickArrow(QWidget& window, const char* spin, Arrow arrow) {
 
 void PressArrowKey(QWidget& window, const char* spin, Arrow arrow) {
   QWidget& box = Find<QWidget>(window, QString(spin).replace("VScroll_", "lbl"));
-  for (int i = 0; i < 12 && QApplication::focusWidget() != &box; ++i)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  TabTo(box);
   ASSERT_EQ(QApplication::focusWidget(), &box);
   QTest::keyClick(&box, arrow == Arrow::kUp ? Qt::Key_Up : Qt::Key_Down);
 }

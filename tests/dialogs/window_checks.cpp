@@ -22,6 +22,12 @@ void ShowActive(QWidget& window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+bool TabTo(QWidget& widget) {
+  for (int i = 0; i < 12 && QApplication::focusWidget() != &widget; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  return QApplication::focusWidget() == &widget;
+}
+
 namespace {
 
 void ExpectTextShown(const QWidget& control) {

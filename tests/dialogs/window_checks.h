@@ -26,6 +26,9 @@ void TypeAtRandom(QWidget& window);
 
 QLineEdit& TxtFocus(QWidget& window);
 
+// Tab from where the focus is until the widget has it; false when the chain never reaches it.
+bool TabTo(QWidget& widget);
+
 // A modal window with its caption and its client area in twips.
 void ExpectWindow(QDialog& window, const char* caption, int widthTwips, int heightTwips);
 
