@@ -20,6 +20,7 @@
 #include "host/page/page_module.h"
 #include "host/program/command_line.h"
 #include "host/program/container_window.h"
+#include "host/program/file_names.h"
 #include "host/program/page_module_loader.h"
 #include "host/program/quiet_run.h"
 #include "host/program/unattended_windows.h"
