@@ -13,7 +13,6 @@
 
 #include "control/varoctrl.h"
 #include "engine/commands/commands.h"
-#include "engine/commands/face.h"
 #include "engine/commands/menu_marks.h"
 #include "engine/commands/worked_solution.h"
 #include "engine/file/file_access.h"
