@@ -7,7 +7,6 @@
 
 #include "control/control_factory.h"
 #include "control/identity.h"
-#include "host/program/plugin_folder.h"
 
 namespace tablaris {
 
@@ -28,10 +27,6 @@ bool IsControlServer(const QJsonObject& metaData) {
 }
 
 }  // namespace
-
-QString ControlServer::DefaultFolder() {
-  return PluginFolder();
-}
 
 void ControlServer::FindPlugin() {
   if (searched_) return;

@@ -13,9 +13,6 @@ class ControlFactory;
 // fast, and the library is loaded only when a page has an object of its class.
 class ControlServer {
  public:
-  // plugins/ beside the program in the build tree, ../lib/tablaris/plugins once installed.
-  static QString DefaultFolder();
-
   explicit ControlServer(QString folder) : folder_(std::move(folder)) {}
 
   // Whether a page's class id names the control: either case, braces or not.

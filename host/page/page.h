@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "control/persisted_properties.h"
-#include "host/program/file_names.h"
 
 namespace tablaris {
 

@@ -5,6 +5,7 @@
 #include "host/handout/handout.h"
 #include "host/page/control_server.h"
 #include "host/page/page_window.h"
+#include "host/program/plugin_folder.h"
 
 namespace tablaris {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class PageInWindow : public OpenedPage {
  public:
   PageInWindow(const Page& page, const std::string& path, bool unattended)
-      : server_(ControlServer::DefaultFolder()), window_(page, path, Host(unattended)) {
+      : server_(PluginFolder()), window_(page, path, Host(unattended)) {
     QObject::connect(&window_, &PageWindow::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
   }

@@ -78,6 +78,18 @@ std::string OtherClassText(const std::string& classId) {
          ClassIdText(classId);
 }
 
+// A note of the page in red, as wide as the page's column.
+QLabel* RedNote(const std::string& text, const char* name, QWidget* content) {
+  auto* note = new QLabel(QString::fromStdString(text), content);
+  note->setObjectName(name);
+  note->setWordWrap(true);
+  note->setFixedWidth(kColumnWidth);
+  QPalette palette = note->palette();
+  palette.setColor(QPalette::WindowText, kNoteRed);
+  note->setPalette(palette);
+  return note;
+}
+
 IObjectSafety& OwnSafety(ControlFactory& factory) {
   return factory.Safety();
 }
@@ -241,26 +253,13 @@ void PageWindow::AddMissing(const PageObject& object, const std::string& caption
 }
 
 void PageWindow::AddNote(const std::string& text) {
-  auto* note = new QLabel(QString::fromStdString(text), content_);
-  note->setObjectName("pageNote");
-  note->setWordWrap(true);
-  note->setFixedWidth(kColumnWidth);
-  QPalette palette = note->palette();
-  palette.setColor(QPalette::WindowText, kNoteRed);
-  note->setPalette(palette);
-  layout_->addWidget(note);
+  layout_->addWidget(RedNote(text, "pageNote", content_));
 }
 
 // Under the first control, in the order they came; at the top of a page without one.
 void PageWindow::AddScriptNote(const std::string& text) {
-  auto* note = new QLabel(QString::fromStdString(text), content_);
-  note->setObjectName("scriptNote");
-  note->setWordWrap(true);
-  note->setFixedWidth(kColumnWidth);
+  QLabel* note = RedNote(text, "scriptNote", content_);
   note->setTextFormat(Qt::PlainText);
-  QPalette palette = note->palette();
-  palette.setColor(QPalette::WindowText, kNoteRed);
-  note->setPalette(palette);
   const int first = controls_.empty() ? -1 : layout_->indexOf(controls_.front());
   layout_->insertWidget(first + 1 + scriptNotes_++, note);
   // Once the code has run: a window just shown may not yet have the size it was given.

@@ -37,11 +37,11 @@ struct PageHost {
 };
 
 // A lesson page in a window under the tool bar of the learner's trail: its text around its
-// objects in document order, each object of
-// the control's class id a control that has been initialised and has read its parameters,
-// any other a grey box. The controls are shown with the window; then RunScripts. A page
-// taller than the window scrolls. What goes wrong in the page's code is said in the page, under
-// its first control. Closing the window ends the code that runs and the page's program.
+// objects in document order, each object of the control's class id a control that has been
+// initialised and has read its parameters, any other a grey box. The controls are shown with
+// the window; then RunScripts. A page taller than the window scrolls. What goes wrong in the
+// page's code is said in the page, under its first control. Closing the window ends the code
+// that runs and the page's program.
 class PageWindow : public QWidget {
   Q_OBJECT
 

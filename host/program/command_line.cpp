@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "control/identity.h"
+#include "engine/file/file_names.h"
 #include "host/handout/handout.h"
-#include "host/program/file_names.h"
 
 namespace tablaris {
 

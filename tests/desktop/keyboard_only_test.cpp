@@ -7,8 +7,6 @@
 namespace tablaris::desktop {
 namespace {
 
-constexpr char kAboutTitle[] = "Over Tablaris";
-
 // A menu item by the Alt key of its header button and its own keys; waits for its window.
 std::optional<WindowId> Command(Desktop& d, const std::string& altKey,
                                 std::initializer_list<const char*> keys, const char* title) {

@@ -82,7 +82,7 @@ TEST_F(LessonPage, ClosingThePageEndsItsCodeThatOpensWindowAfterWindowAndTheProg
               {"Les 2"});
   Desktop& d = desktop();
   d.Click(kFirstPageButton);
-  ASSERT_TRUE(d.WaitForWindow("Over Tablaris")) << d.Describe();
+  ASSERT_TRUE(d.WaitForWindow(kAboutTitle)) << d.Describe();
   d.CloseByWindowManager(d.Main());
   EXPECT_TRUE(d.VaroEnded()) << d.Describe();
 }

@@ -114,6 +114,7 @@ inline constexpr char kNormerenTitle[] = " Kolom normeren";
 inline constexpr char kVegenTitle[] = " Kolom vegen met een rij";
 inline constexpr char kNewProblemTitle[] = " Simplex-tableau initialiseren";
 inline constexpr char kHandoutTitle[] = "Uitwerking opslaan";
+inline constexpr char kAboutTitle[] = "Over Tablaris";
 
 // "werk.tbl – Tablaris" for a file of any folder.
 std::string TitleNaming(const std::string& file);

@@ -9,6 +9,7 @@
 
 #include "engine/commands/tableau_file.h"
 #include "host/page/page.h"
+#include "host/program/file_names.h"
 #include "tests/engine/temp_folder.h"
 
 namespace tablaris {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every program and plugin that loads the control's shared library must use the library's
-# engine, and so its one shared model: a program that defines again a function the library defines carries a
-# second copy of a layer linked beside the library.
+# engine, and so its one shared model: a program that defines again a function the library
+# defines carries a second copy of a layer linked beside the library.
 # Usage: one_engine_copy.sh LIBRARY BUILD_FOLDER
 set -euo pipefail
 library=$1
