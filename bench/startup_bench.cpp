@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 && !listOnly ? std::stoi(argv[1]) : kDefaultRounds;
   const std::string png = "/tmp/startup_bench.png";
   const std::string scripted = "/tmp/startup_bench_script.html";
-  const std::string classId(tablaris::kControlClassId + 1,
-                            std::strlen(tablaris::kControlClassId) - 2);
+  const std::string_view classId = tablaris::kControlClassIdBare;
   std::ofstream(scripted) << "<title>Proef</title><object id='Varo1' classid='clsid:" << classId
                           << "'></object><script>Varo1.prmRL = ' 4, 6';</script>";
   std::vector<Case> cases = {

@@ -84,13 +84,12 @@ bool IsLessonPage(const std::string& path) {
   std::string head(kPageHeadBytes, '\0');
   file.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<std::size_t>(file.gcount()));
-  const std::string_view classId(kControlClassId);
-  const std::string_view bare = classId.substr(1, classId.size() - 2);  // without its braces
   const auto sameLetter = [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) ==
            std::tolower(static_cast<unsigned char>(b));
   };
-  return std::search(head.begin(), head.end(), bare.begin(), bare.end(), sameLetter) != head.end();
+  return std::search(head.begin(), head.end(), kControlClassIdBare.begin(),
+                     kControlClassIdBare.end(), sameLetter) != head.end();
 }
 
 // Why the output named may not be written: not of its option's kind, the input itself under
