@@ -41,7 +41,7 @@ MenuMark& MenuMark::operator=(bool on) {
 
 MenuMark MenuMarks::operator[](MenuItem item) {
   if (!checks_) return MenuMark(menus_.enabled[MenuState::Index(item)]);
-  if (item == MenuItem::kBreuken) return MenuMark(tableau_.blnBreuken);
+  if (IsModelMark(item)) return MenuMark(tableau_.blnBreuken);
   return MenuMark(menus_.checked[MenuState::Index(item)]);
 }
 

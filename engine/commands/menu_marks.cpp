@@ -11,7 +11,7 @@ bool IsMenuEnabled(const EngineContext& context, MenuItem item) {
 }
 
 void SetMenuChecked(EngineContext& context, MenuItem item, bool checked) {
-  if (item == MenuItem::kBreuken) {
+  if (IsModelMark(item)) {
     context.tableau.blnBreuken = checked ? kTrue : kFalse;
   } else {
     context.control.menus.checked[MenuState::Index(item)] = checked;

@@ -32,12 +32,11 @@ void RestoreGraph(EngineContext& context, const ScreenState& s) {
 
 // Undo's or redo's bookkeeping under a hold, then the state it gives back restored into the
 // step's taker, or into via when the taker is gone.
-bool PutBack(History& history, EngineContext* taker, EngineContext& via,
+void PutBack(History& history, EngineContext* taker, EngineContext& via,
              std::optional<Snapshot> (History::*take)(Snapshot)) {
   HistoryHold hold(&history);
   EngineContext& context = taker ? *taker : via;
   if (const auto state = (history.*take)(Capture(context))) Restore(context, *state);
-  return true;
 }
 
 }  // namespace
@@ -58,13 +57,15 @@ void Restore(EngineContext& context, const Snapshot& snapshot) {
 }
 
 bool Undo(History& history, EngineContext& via) {
-  return history.CanUndo() &&
-         PutBack(history, history.Done().back().taker, via, &History::TakeBack);
+  if (!history.CanUndo()) return false;
+  PutBack(history, history.Done().back().taker, via, &History::TakeBack);
+  return true;
 }
 
 bool Redo(History& history, EngineContext& via) {
-  return history.CanRedo() &&
-         PutBack(history, history.Undone().back().taker, via, &History::TakeAgain);
+  if (!history.CanRedo()) return false;
+  PutBack(history, history.Undone().back().taker, via, &History::TakeAgain);
+  return true;
 }
 
 StepRecorder::StepRecorder(EngineContext& context) : context_(context), hold_(context.history) {

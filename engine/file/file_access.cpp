@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -37,6 +40,38 @@ const struct {
     {ESTALE, "Het bestand is niet meer bereikbaar: "},
     {EAGAIN, "Het bestand is nu even niet beschikbaar: "},
 };
+
+enum class Access { kRead, kWrite };
+
+// The Dutch reason for an error number of the system, naming the file as the learner gave it;
+// a missing file reads differently for a read and a write.
+std::string SystemFailure(int error, const std::string& shown, Access access) {
+  if (error == ENOENT) {
+    return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + shown;
+  }
+  for (const auto& known : kSystemCauses) {
+    if (known.error == error) return known.cause + shown;
+  }
+  const char* what = access == Access::kRead ? "Het bestand kan niet worden gelezen: "
+                                             : "Het bestand kan niet worden geschreven: ";
+  return what + shown + " (foutcode " + std::to_string(error) + ")";
+}
+
+// A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
+// none at all.
+std::optional<std::string> NotAPlainFile(const fs::file_status& status, const std::string& shown,
+                                         Access access) {
+  if (fs::is_directory(status)) return SystemFailure(EISDIR, shown, access);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    return "Dit is geen gewoon bestand: " + shown;
+  }
+  return std::nullopt;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // ---- Temporary files ----
 
@@ -162,27 +197,6 @@ std::optional<int> WriteAndClose(FilePtr file, std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string SystemFailure(int error, const std::string& shown, Access access) {
-  if (error == ENOENT) {
-    return (access == Access::kRead ? "Bestand niet gevonden: " : "Pad niet gevonden: ") + shown;
-  }
-  for (const auto& known : kSystemCauses) {
-    if (known.error == error) return known.cause + shown;
-  }
-  const char* what = access == Access::kRead ? "Het bestand kan niet worden gelezen: "
-                                             : "Het bestand kan niet worden geschreven: ";
-  return what + shown + " (foutcode " + std::to_string(error) + ")";
-}
-
-std::optional<std::string> NotAPlainFile(const fs::file_status& status, const std::string& shown,
-                                         Access access) {
-  if (fs::is_directory(status)) return SystemFailure(EISDIR, shown, access);
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
-    return "Dit is geen gewoon bestand: " + shown;
-  }
-  return std::nullopt;
-}
 
 std::optional<std::string> SaveWholeFile(const std::string& shown, std::string_view bytes) {
   const fs::file_time_type began = fs::file_time_type::clock::now();

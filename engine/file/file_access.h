@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,22 +9,6 @@
 namespace tablaris {
 
 // ---- What the file system answers, in the learner's words ----
-
-enum class Access { kRead, kWrite };
-
-// The Dutch reason for an error number of the system, naming the file as the learner gave it;
-// a missing file reads differently for a read and a write.
-std::string SystemFailure(int error, const std::string& shown, Access access);
-
-// A folder, or a device or pipe that would block or be replaced; nothing for a plain file or
-// none at all.
-std::optional<std::string> NotAPlainFile(const std::filesystem::file_status& status,
-                                         const std::string& shown, Access access);
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // A name the system would cut short at a NUL, reading or writing another file.
 std::optional<std::string> NameProblem(const std::string& name);

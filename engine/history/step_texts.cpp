@@ -46,9 +46,7 @@ std::string NormaliseStepText(const Tableau& before, int column) {
 std::string CanonicalFormStepText(const Tableau& before) {
   for (int i = 1; i <= before.UsedRows(); ++i) {
     const int column = before.intBasis[i];
-    const ColumnKind kind = before.ClassifyColumn(column).kind;
-    const bool artificial =
-        kind == ColumnKind::kArtificialGreater || kind == ColumnKind::kArtificialEqual;
+    const bool artificial = IsArtificial(before.ClassifyColumn(column).kind);
     if (artificial && IsNonZero(before.dblRij_F[column])) return "M-termen uit de F-rij vegen";
   }
   return "Basiskolommen vegen met hun rij";

@@ -69,9 +69,7 @@ bool HoldsNonFinite(const Tableau& t) {
 
 bool ArtificialStillBasic(const Tableau& t) {
   for (int i = 1; i <= t.UsedRows(); ++i) {
-    const ColumnKind kind = t.ClassifyColumn(t.intBasis[i]).kind;
-    const bool artificial =
-        kind == ColumnKind::kArtificialGreater || kind == ColumnKind::kArtificialEqual;
+    const bool artificial = IsArtificial(t.ClassifyColumn(t.intBasis[i]).kind);
     if (artificial && t.dblRL[i] > kFeasibilityTolerance) return true;
   }
   return false;

@@ -34,6 +34,11 @@ enum class ColumnKind {
   kArtificialEqual,    // artificial variable of an = row
 };
 
+// Whether a variable of this kind is artificial, of a >= or of an = row.
+constexpr bool IsArtificial(ColumnKind kind) {
+  return kind == ColumnKind::kArtificialGreater || kind == ColumnKind::kArtificialEqual;
+}
+
 // The constraint type of a row, by the row order <=, >=, =.
 enum class RowKind {
   kNone,  // outside 1..NrVglen

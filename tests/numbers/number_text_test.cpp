@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "numbers/expression_evaluator.h"
+#include "tests/numbers/double_bits.h"
 
 namespace tablaris {
 namespace {
@@ -214,12 +214,6 @@ std::vector<double> ValuesOfEveryKind() {
   return values;
 }
 
-std::string Bits(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return std::to_string(bits);
-}
-
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first);
@@ -286,7 +280,7 @@ TEST(NumberText, FractionModeIsTheFractionTextReadBack) {
   for (double start : ValuesOfEveryKind()) {
     double x = start;
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
-      SCOPED_TRACE(Bits(x) + " rebuild " + std::to_string(rebuild));
+      SCOPED_TRACE(std::to_string(Bits(x)) + " rebuild " + std::to_string(rebuild));
       const std::string multiplier = FormatFraction(x / kPi);
       const bool pi = multiplier != " 0" && Trimmed(multiplier).size() < 6;
       std::string text = FormatFraction(x);
