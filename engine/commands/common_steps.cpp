@@ -13,10 +13,6 @@ void Gated(EngineContext& context, SetBars setBars) {
 
 }  // namespace
 
-bool HasGraph(const Tableau& t) {
-  return t.NrBeslisVar == kGraphDecisionVariables;
-}
-
 void Redraw(EngineContext& context) {
   context.face.RefreshTableau(context.tableau.intEersteKolom, context.tableau.intEersteRij);
 }

@@ -10,10 +10,6 @@ constexpr int CoefficientIndex(int i, int j) {
   return (i - 1) * kVisibleColumns + j;
 }
 
-// The graph is drawn only for two decision variables.
-constexpr int kGraphDecisionVariables = 2;
-TABLARIS_EXPORT bool HasGraph(const Tableau& t);
-
 // RefreshTableau at the model's window position.
 TABLARIS_EXPORT void Redraw(EngineContext& context);
 

@@ -120,11 +120,4 @@ BasicSolution BasicSolutionShown(const Tableau& tableau) {
   return solution;
 }
 
-std::vector<BasicValue> BasicValuesOf(const Tableau& tableau, int rows) {
-  std::vector<BasicValue> values;
-  for (int i = 1; i <= std::clamp(rows, 0, kMaxRows); ++i)
-    values.push_back({tableau.intBasis[i], tableau.strRL[i]});
-  return values;
-}
-
 }  // namespace tablaris

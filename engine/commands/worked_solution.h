@@ -38,16 +38,6 @@ struct TrailEnding {
 };
 TABLARIS_EXPORT TrailEnding EndingOf(const Tableau& last);
 
-// A basic variable and the text of its value.
-struct BasicValue {
-  int column = 0;
-  std::string value;
-};
-
-// Rows 1 to rows of the basic solution as the tableau holds it now, without making it
-// canonical first: each row's basic column and the text of its right-hand side.
-std::vector<BasicValue> BasicValuesOf(const Tableau& tableau, int rows);
-
 // The basic solution of a tableau as "Basisoplossing opvragen" shows it, from the tableau
 // made canonical for its basis: each row's basic variable with its value, the objective
 // value, and the value of every decision variable (the zero text where it is not basic).

@@ -101,4 +101,15 @@ Tableau& SharedTableau() {
   return shared;
 }
 
+bool HasGraph(const Tableau& t) {
+  return t.NrBeslisVar == kGraphDecisionVariables;
+}
+
+std::vector<BasicValue> BasicValuesOf(const Tableau& tableau, int rows) {
+  std::vector<BasicValue> values;
+  for (int i = 1; i <= std::clamp(rows, 0, kMaxRows); ++i)
+    values.push_back({tableau.intBasis[i], tableau.strRL[i]});
+  return values;
+}
+
 }  // namespace tablaris

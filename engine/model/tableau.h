@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/model/cell_text.h"
 #include "numbers/bool16.h"
@@ -197,6 +198,20 @@ constexpr std::int16_t kMeldingModelfout = 4;
 // and 7 rows. A scroll bar's maximum is the first position of the last full window.
 constexpr int kVisibleColumns = 5;
 constexpr int kVisibleRows = 7;
+
+// The graph is drawn only for two decision variables.
+constexpr int kGraphDecisionVariables = 2;
+TABLARIS_EXPORT bool HasGraph(const Tableau& t);
+
+// A basic variable and the text of its value.
+struct BasicValue {
+  int column = 0;
+  std::string value;
+};
+
+// Rows 1 to rows of the basic solution as the tableau holds it now, without making it
+// canonical first: each row's basic column and the text of its right-hand side.
+std::vector<BasicValue> BasicValuesOf(const Tableau& tableau, int rows);
 
 // The model shared by every control on the calling thread.
 TABLARIS_EXPORT Tableau& SharedTableau();

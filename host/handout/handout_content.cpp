@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/commands/common_steps.h"
 #include "engine/commands/worked_solution.h"
 #include "engine/history/problem_statement.h"
 #include "graph/plot/plot_axes.h"
