@@ -54,10 +54,6 @@ void HeaderStrip::SetHeaderActive(Bool16 blnActief) {
   if (const auto colour = HeaderColour(blnActief)) SetStripColour(*this, *colour);
 }
 
-bool HeaderStrip::IsActive() const {
-  return palette().color(QPalette::Window) == ToQColor(kHeaderActive);
-}
-
 void HeaderStrip::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
   events_.HeaderClicked();

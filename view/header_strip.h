@@ -21,7 +21,6 @@ class TABLARIS_EXPORT HeaderStrip : public QFrame {
 
   // True: active colour; False: inactive; any other value leaves it.
   void SetHeaderActive(Bool16 blnActief);
-  bool IsActive() const;
 
   QPushButton& Button(MenuButton button) { return *buttons_[static_cast<int>(button)]; }
 
