@@ -19,10 +19,8 @@ namespace {
 
 void Fill(QWidget& widget, Colour colour) {
   widget.setAutoFillBackground(true);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, ToQColor(colour));
-  palette.setColor(QPalette::Button, ToQColor(colour));
-  widget.setPalette(palette);
+  SetPaletteColour(widget, QPalette::Window, colour);
+  SetPaletteColour(widget, QPalette::Button, colour);
 }
 
 QLabel* NewLabel(QWidget& parent, const char* name, const QString& text, const TwipsBox& box) {
