@@ -29,7 +29,7 @@ class TABLARIS_EXPORT HeaderStrip : public QFrame {
 
  private:
   FaceEvents& events_;
-  std::array<QPushButton*, 4> buttons_{};
+  std::array<QPushButton*, std::size(kMenuButtons)> buttons_{};
 };
 
 }  // namespace tablaris
