@@ -13,16 +13,6 @@
 
 namespace tablaris {
 
-namespace {
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, ToQColor(colour));
-  widget.setPalette(palette);
-}
-
-}  // namespace
-
 QLabel* AddLabel(QWidget& window, const QString& name, const QString& text, int left, int top,
                  int width, int height, Qt::Alignment alignment) {
   auto* label = new QLabel(text, &window);
@@ -65,11 +55,11 @@ QPushButton* AddCloseButton(QDialog& window) {
 
 void SetLabelBackground(QLabel& label, Colour colour) {
   label.setAutoFillBackground(true);
-  SetColour(label, QPalette::Window, colour);
+  SetPaletteColour(label, QPalette::Window, colour);
 }
 
 void SetBoxBackground(QLineEdit& box, Colour colour) {
-  SetColour(box, QPalette::Base, colour);
+  SetPaletteColour(box, QPalette::Base, colour);
 }
 
 }  // namespace tablaris

@@ -17,23 +17,17 @@
 namespace tablaris {
 namespace {
 
-QRect Placed(const TwipsBox& box) {
-  return TwipsRect(box.left, box.top, box.width, box.height);
-}
-
 void Fill(QWidget& widget, Colour colour) {
   widget.setAutoFillBackground(true);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, ToQColor(colour));
-  palette.setColor(QPalette::Button, ToQColor(colour));
-  widget.setPalette(palette);
+  SetPaletteColour(widget, QPalette::Window, colour);
+  SetPaletteColour(widget, QPalette::Button, colour);
 }
 
 QLabel* NewLabel(QWidget& parent, const char* name, const QString& text, const TwipsBox& box) {
   auto* label = new QLabel(text, &parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  label->setGeometry(Placed(box));
+  label->setGeometry(TwipsRect(box));
   return label;
 }
 
@@ -41,7 +35,7 @@ QLabel* NewLabel(QWidget& parent, const char* name, const QString& text, const T
 void NewLine(QWidget& parent, const char* name, Colour colour, const TwipsBox& box) {
   auto* line = new QWidget(&parent);
   line->setObjectName(name);
-  line->setGeometry(Placed(box));
+  line->setGeometry(TwipsRect(box));
   Fill(*line, colour);
 }
 
@@ -49,7 +43,7 @@ QPushButton* NewButton(QWidget& parent, const char* name, const char* caption,
                        const TwipsBox& box) {
   auto* button = new QPushButton(QString::fromUtf8(caption), &parent);
   button->setObjectName(name);
-  button->setGeometry(Placed(box));
+  button->setGeometry(TwipsRect(box));
   button->setFocusPolicy(Qt::ClickFocus);
   return button;
 }
@@ -97,7 +91,7 @@ GraphFrame::GraphFrame(QWidget& control, EngineContext& context)
   setObjectName("frmGrafiek");
   setAutoFillBackground(true);
   place_ = {frame::kFrame.left, frame::kFrame.top};
-  setGeometry(Placed(frame::kFrame));
+  setGeometry(TwipsRect(frame::kFrame));
   CreatePicture();
   CreateValues();
   CreateLegend();
@@ -109,7 +103,7 @@ GraphFrame::GraphFrame(QWidget& control, EngineContext& context)
 void GraphFrame::CreateHandle() {
   cmdFrame_ = new PointerRelay<QPushButton>(QString::fromUtf8(graph_texts::kHandvat), this);
   cmdFrame_->setObjectName("cmdFrame");
-  cmdFrame_->setGeometry(Placed(frame::kHandle));
+  cmdFrame_->setGeometry(TwipsRect(frame::kHandle));
   cmdFrame_->setToolTip(QString::fromUtf8(graph_texts::kHandvatTip));
   cmdFrame_->setCursor(Qt::OpenHandCursor);
   cmdFrame_->setFocusPolicy(Qt::ClickFocus);

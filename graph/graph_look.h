@@ -17,7 +17,6 @@ inline constexpr Colour kPlotCrossRed{255, 0, 0};
 inline constexpr Colour kGraphHandleRed{255, 192, 192};
 
 // frmGrafiek and every control in it, in twips; the controls are placed in the frame.
-
 namespace frame {
 inline constexpr TwipsBox kFrame{1530, 420, 5775, 3945};
 inline constexpr TwipsBox kHandle{0, 0, kFrame.width, kHandleHeight};

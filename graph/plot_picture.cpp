@@ -22,8 +22,7 @@ PlotPicture::PlotPicture(QWidget& parent, const char* name) : QFrame(&parent) {
   setObjectName(name);
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(kBorder);
-  const QRect box = TwipsRect(frame::kPicture.left, frame::kPicture.top, frame::kPicture.width,
-                              frame::kPicture.height);
+  const QRect box = TwipsRect(frame::kPicture);
   setGeometry(box);
   drawing_ = QImage(box.size() - QSize(2 * kBorder, 2 * kBorder), QImage::Format_RGB32);
   Clear();

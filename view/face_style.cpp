@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace tablaris {
 
@@ -32,6 +33,12 @@ QColor WindowBackground() {
 QColor ToQColor(Colour colour) {
   if (colour.IsWindowBackground()) return WindowBackground();
   return QColor(colour.Red(), colour.Green(), colour.Blue());
+}
+
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, ToQColor(colour));
+  widget.setPalette(palette);
 }
 
 }  // namespace tablaris

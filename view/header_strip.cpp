@@ -17,12 +17,6 @@ QRect InStrip(const TwipsBox& box) {
   return TwipsRect(box.Within(kHeaderStrip.box.TopLeft()));
 }
 
-void SetStripColour(QFrame& strip, Colour colour) {
-  QPalette palette = strip.palette();
-  palette.setColor(QPalette::Window, ToQColor(colour));
-  strip.setPalette(palette);
-}
-
 }  // namespace
 
 HeaderStrip::HeaderStrip(QWidget& control, FaceEvents& events) : QFrame(&control), events_(events) {
@@ -30,7 +24,7 @@ HeaderStrip::HeaderStrip(QWidget& control, FaceEvents& events) : QFrame(&control
   setGeometry(TwipsRect(kHeaderStrip.box));
   setFrameStyle(QFrame::NoFrame);
   setAutoFillBackground(true);
-  SetStripColour(*this, kHeaderInactive);
+  SetPaletteColour(*this, QPalette::Window, kHeaderInactive);
 
   for (MenuButton b : kMenuButtons) {
     const MenuButtonDesign& design = DesignOf(b);
@@ -51,11 +45,8 @@ HeaderStrip::HeaderStrip(QWidget& control, FaceEvents& events) : QFrame(&control
 }
 
 void HeaderStrip::SetHeaderActive(Bool16 blnActief) {
-  if (const auto colour = HeaderColour(blnActief)) SetStripColour(*this, *colour);
-}
-
-bool HeaderStrip::IsActive() const {
-  return palette().color(QPalette::Window) == ToQColor(kHeaderActive);
+  if (const auto colour = HeaderColour(blnActief))
+    SetPaletteColour(*this, QPalette::Window, *colour);
 }
 
 void HeaderStrip::mousePressEvent(QMouseEvent* event) {

@@ -21,7 +21,6 @@ class TABLARIS_EXPORT HeaderStrip : public QFrame {
 
   // True: active colour; False: inactive; any other value leaves it.
   void SetHeaderActive(Bool16 blnActief);
-  bool IsActive() const;
 
   QPushButton& Button(MenuButton button) { return *buttons_[static_cast<int>(button)]; }
 
@@ -30,7 +29,7 @@ class TABLARIS_EXPORT HeaderStrip : public QFrame {
 
  private:
   FaceEvents& events_;
-  std::array<QPushButton*, 4> buttons_{};
+  std::array<QPushButton*, std::size(kMenuButtons)> buttons_{};
 };
 
 }  // namespace tablaris

@@ -12,15 +12,12 @@ namespace tablaris {
 namespace {
 
 // Every write below compares first, so a redraw only touches what changed.
-void SetBackground(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  if (widget.palette().color(role) == colour) return;
-  QPalette palette = widget.palette();
-  palette.setColor(role, colour);
-  widget.setPalette(palette);
+void SetBackground(QWidget& widget, QPalette::ColorRole role, Colour colour) {
+  if (widget.palette().color(role) != ToQColor(colour)) SetPaletteColour(widget, role, colour);
 }
 
 void SetLabelColour(QLabel& label, Colour colour) {
-  SetBackground(label, QPalette::Window, ToQColor(colour));
+  SetBackground(label, QPalette::Window, colour);
 }
 
 void SetTip(QWidget& widget, const std::string& tip) {
@@ -46,7 +43,7 @@ void PaintShown(CellBox& cell, const CellPicture& look) {
   Show(cell, true);
   const QString shown = QString::fromStdString(look.text);
   if (cell.text() != shown) cell.setText(shown);
-  if (look.background) SetBackground(cell, QPalette::Base, ToQColor(*look.background));
+  if (look.background) SetBackground(cell, QPalette::Base, *look.background);
   if (look.tooltip) SetTip(cell, *look.tooltip);
   if (cell.isReadOnly() != look.locked) cell.setReadOnly(look.locked);
 }
@@ -63,11 +60,7 @@ QLabel* MakeLabel(QWidget& parent, const LabelDesign& design) {
   label->setAlignment(QtAlignment(design.alignment));
   label->setAutoFillBackground(true);
   SetLabelColour(*label, design.background);
-  if (design.text) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(*design.text));
-    label->setPalette(palette);
-  }
+  if (design.text) SetPaletteColour(*label, QPalette::WindowText, *design.text);
   if (!design.tooltip.empty()) label->setToolTip(QString::fromStdString(design.tooltip));
   return label;
 }
