@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "engine/commands/face.h"
@@ -34,7 +35,7 @@ class TABLARIS_EXPORT ControlMenus {
   const std::vector<QAction*>& Commands() const { return commands_; }
 
  private:
-  std::array<QMenu*, 4> menus_{};
+  std::array<QMenu*, std::size(kMenuButtons)> menus_{};
   std::vector<QAction*> commands_;
 };
 
